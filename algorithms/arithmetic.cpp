@@ -1,0 +1,39 @@
+#include "algorithms/arithmetic.h"
+
+#include <cmath>
+
+#include "commands/failures.h"
+
+namespace zolt {
+namespace {
+
+uint32_t SumBits(int32_t n) {
+  if (n <= 0) return 0;
+  return static_cast<uint32_t>(n) + SumBits(n - 1);
+}
+
+uint32_t ProductBits(int32_t n) {
+  if (n <= 0) return 1;
+  return static_cast<uint32_t>(n) * ProductBits(n - 1);
+}
+
+}  // namespace
+
+int32_t RecursiveSum(int32_t n) { return static_cast<int32_t>(SumBits(n)); }
+
+int32_t RecursiveProduct(int32_t n) { return static_cast<int32_t>(ProductBits(n)); }
+
+double RecursivePower(double x, int32_t n) {
+  if (n <= 0) return 1.0;
+  const double rest = RecursivePower(x, n - 1);
+  const double product = static_cast<double>(static_cast<long double>(x) * rest);
+  if (std::isinf(product) && !std::isinf(x) && !std::isinf(rest)) throw FloatOverflow();
+  return product;
+}
+
+int32_t RecursiveGcd(int32_t a, int32_t b) {
+  if (b <= 0) return a;
+  return RecursiveGcd(b, a % b);
+}
+
+}  // namespace zolt

@@ -1,0 +1,41 @@
+#include "tests/support/scripted_platform.h"
+
+namespace zolt::testing {
+
+void ScriptedPane::Add(const std::string& line) {
+  if (line.size() + 1 > capacity - used_) throw PaneFull();
+  lines.push_back(line);
+  used_ += line.size() + 1;
+}
+
+std::string ScriptedPlatform::InputBox(const std::string& caption, const std::string& prompt,
+                                       const std::string& default_text) {
+  prompts.push_back({caption, prompt, default_text});
+  if (answers_.empty()) return default_text;
+  std::optional<std::string> answer = std::move(answers_.front());
+  answers_.pop_front();
+  return answer ? *answer : default_text;
+}
+
+void ScriptedPlatform::TextOut(int x, int y, const std::string& text) {
+  drawings.push_back({text, x, y, clock});
+  all_drawings.push_back(drawings.back());
+}
+
+void ScriptedPlatform::Repaint() {
+  ++repaints;
+  drawings.clear();
+}
+
+void ScriptedPlatform::ProcessMessages() {
+  ++events_processed;
+  if (on_process_messages) on_process_messages();
+}
+
+uint32_t ScriptedPlatform::TickCount() {
+  const uint32_t reading = clock;
+  clock += tick_step;
+  return reading;
+}
+
+}  // namespace zolt::testing

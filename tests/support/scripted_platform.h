@@ -1,0 +1,88 @@
+// A stand-in for the desktop: prompts answered from a queue, everything else recorded.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace zolt::testing {
+
+class ScriptedPane : public OutputPane {
+ public:
+  void Clear() override {
+    lines.clear();
+    used_ = 0;
+  }
+  // Each line takes its characters plus one for its line break out of `capacity`.
+  void Add(const std::string& line) override;
+  void Show() override { visible = true; }
+  void Hide() override { visible = false; }
+
+  std::vector<std::string> lines;
+  bool visible = false;
+  size_t capacity = std::numeric_limits<size_t>::max();
+
+ private:
+  size_t used_ = 0;
+};
+
+struct RecordedPrompt {
+  std::string caption;
+  std::string prompt;
+  std::string default_text;
+
+  bool operator==(const RecordedPrompt&) const = default;
+};
+
+struct Drawing {
+  std::string text;
+  int x = 0;
+  int y = 0;
+  uint32_t tick = 0;  // the clock when it was drawn
+
+  bool operator==(const Drawing& other) const {
+    return text == other.text && x == other.x && y == other.y;
+  }
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  // Queues the text typed into the next prompt; Cancel() queues a cancelled prompt.
+  // A prompt with nothing queued is cancelled.
+  void Answer(std::string text) { answers_.push_back(std::move(text)); }
+  void Cancel() { answers_.push_back(std::nullopt); }
+
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& default_text) override;
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  OutputPane& Pane() override { return pane; }
+  void TextOut(int x, int y, const std::string& text) override;
+  void Repaint() override;
+  void ProcessMessages() override;
+  // Every reading advances the fake clock by `tick_step`.
+  uint32_t TickCount() override;
+  std::string DecimalSeparator() const override { return separator; }
+
+  ScriptedPane pane;
+  std::vector<RecordedPrompt> prompts;
+  std::vector<std::string> messages;
+  std::vector<Drawing> drawings;  // since the last Repaint
+  std::vector<Drawing> all_drawings;
+  int repaints = 0;
+  int events_processed = 0;
+  uint32_t clock = 0;
+  uint32_t tick_step = 1;
+  std::string separator = ",";
+  // Runs inside ProcessMessages, as an event handled during a pause would.
+  std::function<void()> on_process_messages;
+
+ private:
+  std::deque<std::optional<std::string>> answers_;
+};
+
+}  // namespace zolt::testing

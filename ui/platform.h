@@ -1,0 +1,38 @@
+// The few operations of the desktop that the commands use. Text is UTF-8 throughout.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "ui/output_pane.h"
+
+namespace zolt {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Modal prompt titled `caption`; a carriage return in `prompt` starts a new line.
+  // Returns the edited text, or `default_text` unchanged when the prompt is cancelled.
+  virtual std::string InputBox(const std::string& caption, const std::string& prompt,
+                               const std::string& default_text) = 0;
+  // Modal message box with one "OK" button.
+  virtual void ShowMessage(const std::string& text) = 0;
+
+  virtual OutputPane& Pane() = 0;
+
+  // Writes `text` with its top-left corner at (x, y) of the window's own surface,
+  // beneath the child controls; it stays until the next Repaint.
+  virtual void TextOut(int x, int y, const std::string& text) = 0;
+  // Repaints the whole window, forgetting everything TextOut drew.
+  virtual void Repaint() = 0;
+
+  // Handles every pending window event, then returns; never waits for one.
+  virtual void ProcessMessages() = 0;
+  // A millisecond counter that wraps at 2^32.
+  virtual uint32_t TickCount() = 0;
+
+  // The user's decimal separator as FormatReal writes it.
+  virtual std::string DecimalSeparator() const = 0;
+};
+
+}  // namespace zolt
