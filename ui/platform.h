@@ -7,6 +7,14 @@
 
 namespace zolt {
 
+// A point of the window's client area, in whole pixels.
+struct Point {
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const Point&) const = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
