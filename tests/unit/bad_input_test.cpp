@@ -20,32 +20,60 @@ using testing::ScriptedPlatform;
 constexpr size_t kMaxAnswerBytes = 1024;
 constexpr int kRunsPerCommand = 1500;
 
-// Pieces that reach deep into the parsers, mixed with arbitrary bytes.
-constexpr std::array<const char*, 20> kPieces = {
-    "0", "1",    "9",    "$",        "0x",           "x",  "e",  "E",    "-",       "+", ".",
-    " ", "5120", "4932", "\xc3\xbc", "\xe2\x82\xac", "\r", "\t", "\xff", "FFFFFFFF"};
+// Pieces that reach deep into the parsers.
+constexpr std::array<const char*, 16> kPieces = {"0",        "1",        "9",  "$",   "0x", "x",
+                                                 "e",        "E",        "-",  "+",   ".",  " ",
+                                                 "FFFFFFFF", "\xc3\xbc", "\r", "\xff"};
+constexpr std::array<const char*, 8> kExponents = {"0",   "2",    "300",  "400",
+                                                   "999", "4932", "5120", "99999999999"};
 
-std::string RandomAnswer(std::mt19937& random) {
-  std::uniform_int_distribution<size_t> length(0, kMaxAnswerBytes);
-  std::uniform_int_distribution<int> kind(0, 2);
-  std::uniform_int_distribution<int> byte(0, 255);
-  std::uniform_int_distribution<size_t> piece(0, kPieces.size() - 1);
-  const size_t target = random() % 8 == 0 ? length(random) : length(random) % 24;
+std::string Digits(std::mt19937& random) {
+  std::string digits;
+  for (size_t count = random() % 5; count > 0; --count)
+    digits += static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// Mostly numbers of the prompts' syntax, right or nearly right, so every outcome is reached.
+std::string NumberLike(std::mt19937& random) {
+  std::string text(random() % 3, ' ');
+  if (random() % 2) text += random() % 2 ? "-" : "+";
+  if (random() % 4 == 0) text += random() % 2 ? "$" : "0x";
+  text += Digits(random);
+  if (random() % 2) text += "." + Digits(random);
+  if (random() % 2) {
+    text += random() % 2 ? "e" : "E";
+    if (random() % 2) text += random() % 2 ? "-" : "+";
+    text += kExponents[random() % kExponents.size()];
+  }
+  return text;
+}
+
+std::string ArbitraryBytes(std::mt19937& random) {
+  const size_t length = random() % 8 == 0 ? random() % (kMaxAnswerBytes + 1) : random() % 24;
   std::string answer;
-  while (answer.size() < target) {
-    if (kind(random) == 0) {
-      answer += static_cast<char>(byte(random));
+  while (answer.size() < length) {
+    if (random() % 3 == 0) {
+      answer += static_cast<char>(random() % 256);
     } else {
-      answer += kPieces[piece(random)];
+      answer += kPieces[random() % kPieces.size()];
     }
   }
   return answer.substr(0, kMaxAnswerBytes);
+}
+
+std::string RandomAnswer(std::mt19937& random) {
+  std::string answer = random() % 2 ? NumberLike(random) : ArbitraryBytes(random);
+  if (!answer.empty() && random() % 4 == 0)
+    answer[random() % answer.size()] = static_cast<char>(random() % 256);
+  return answer;
 }
 
 struct CommandCase {
   const char* name;
   void (*command)(Platform&);
   bool may_escape;  // only "Potenz " stores a real outside the guard
+  bool may_fire_guard;
 };
 
 void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
@@ -54,6 +82,7 @@ class BadInputTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
   std::mt19937 random(20261216);
+  int reports = 0, guards = 0, escapes = 0;
   for (int run = 0; run < kRunsPerCommand; ++run) {
     ScriptedPlatform platform;
     platform.Answer(RandomAnswer(random));
@@ -71,17 +100,23 @@ TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
     if (escaped) {
       ASSERT_TRUE(GetParam().may_escape) << "run " << run;
       ASSERT_TRUE(platform.pane.lines.empty() && platform.messages.empty()) << "run " << run;
+      ++escapes;
     } else {
       ASSERT_TRUE(reported || guarded) << "run " << run;
+      ++(reported ? reports : guards);
     }
   }
+  // The answers must reach every outcome the command has, or the test proves little.
+  EXPECT_GT(reports, 0);
+  EXPECT_EQ(guards > 0, GetParam().may_fire_guard);
+  EXPECT_EQ(escapes > 0, GetParam().may_escape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, BadInputTest,
-                         ::testing::Values(CommandCase{"Summe", SumCommand, false},
-                                           CommandCase{"Produkt", ProductCommand, false},
-                                           CommandCase{"Potenz", PowerCommand, true},
-                                           CommandCase{"GGT", GcdCommand, false}));
+                         ::testing::Values(CommandCase{"Summe", SumCommand, false, false},
+                                           CommandCase{"Produkt", ProductCommand, false, false},
+                                           CommandCase{"Potenz", PowerCommand, true, true},
+                                           CommandCase{"GGT", GcdCommand, false, false}));
 
 }  // namespace
 }  // namespace zolt

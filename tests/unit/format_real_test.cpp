@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{1234.5, "1234,5"}, FormatCase{1e14, "100000000000000"},
                       FormatCase{999999999999999.0, "999999999999999"},
                       FormatCase{100000000000000.5, "100000000000001"}, FormatCase{0.5, "0,5"},
-                      FormatCase{-0.25, "-0,25"}, FormatCase{0.99999999999999995, "1"}));
+                      FormatCase{-0.25, "-0,25"}, FormatCase{std::nextafter(1.0, 0.0), "1"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Scientific, FormatRealTest,
