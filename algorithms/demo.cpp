@@ -1,0 +1,38 @@
+#include "algorithms/demo.h"
+
+#include <string>
+
+#include "commands/clear_all.h"
+#include "commands/prompt_rows.h"
+
+namespace zolt {
+
+void DrawRecursion(Platform& platform, Point origin, int32_t k) {
+  const std::string level = std::to_string(k);
+  platform.TextOut(origin.x + 24 * k, origin.y - 8 * k, level);
+  Delay(platform, 400);
+  if (k > 0) DrawRecursion(platform, origin, k - 1);
+  Delay(platform, 400);
+  platform.TextOut(origin.x + 24 * k, origin.y + 8 * k, level);
+}
+
+void Delay(Platform& platform, int32_t ms) {
+  const uint32_t start = platform.TickCount();
+  uint32_t elapsed = 0;
+  do {
+    platform.ProcessMessages();
+    elapsed = platform.TickCount() - start;
+  } while (static_cast<int64_t>(elapsed) <= ms);
+}
+
+void DemoCommand(Platform& platform, Point origin) {
+  ClearAll(platform);
+  platform.Repaint();
+  const int32_t depth = Ask(platform, IntegerRow{"Rekursions-Tiefe (0..20)",
+                                                 "Demo für rekursiven Stackaufbau\r"
+                                                 "und rekursiven Stackabbau ........\r",
+                                                 "10", 0, 20, 10});
+  DrawRecursion(platform, origin, depth);
+}
+
+}  // namespace zolt
