@@ -2,12 +2,17 @@
 // unhandled failure, and never in anything else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "algorithms/arithmetic_commands.h"
+#include "algorithms/base_conversion_commands.h"
+#include "algorithms/demo.h"
+#include "algorithms/hanoi.h"
+#include "algorithms/permutations.h"
 #include "commands/command_run.h"
 #include "commands/failures.h"
 #include "tests/support/scripted_platform.h"
@@ -69,9 +74,38 @@ std::string RandomAnswer(std::mt19937& random) {
   return answer;
 }
 
+bool ReportsFiveLines(const ScriptedPlatform& platform) {
+  return platform.pane.visible && platform.pane.lines.size() == 5 && platform.messages.empty();
+}
+
+bool ListsOneOf(const ScriptedPlatform& platform, const std::vector<size_t>& sizes) {
+  return platform.pane.visible && platform.messages.empty() &&
+         std::find(sizes.begin(), sizes.end(), platform.pane.lines.size()) != sizes.end();
+}
+
+// 3 + n! lines for n = 1..8.
+bool ListsPermutations(const ScriptedPlatform& platform) {
+  return ListsOneOf(platform, {4, 5, 9, 27, 123, 723, 5043, 40323});
+}
+
+// 2^n - 1 moves and 8 further lines for n = 1..8.
+bool ListsHanoiMoves(const ScriptedPlatform& platform) {
+  return ListsOneOf(platform, {9, 11, 15, 23, 39, 71, 135, 263});
+}
+
+// Two drawings for each level 0..depth with depth at most 20, and the pane hidden and empty.
+bool DrawsAFigure(const ScriptedPlatform& platform) {
+  const size_t drawn = platform.all_drawings.size();
+  return !platform.pane.visible && platform.pane.lines.empty() && platform.messages.empty() &&
+         platform.repaints == 2 && drawn % 2 == 0 && drawn >= 2 && drawn <= 42;
+}
+
+void Demo(Platform& platform) { DemoCommand(platform, Point{341, 350}); }
+
 struct CommandCase {
   const char* name;
   void (*command)(Platform&);
+  bool (*reported)(const ScriptedPlatform&);
   bool may_escape;  // only "Potenz " stores a real outside the guard
   bool may_fire_guard;
 };
@@ -85,6 +119,7 @@ TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
   int reports = 0, guards = 0, escapes = 0;
   for (int run = 0; run < kRunsPerCommand; ++run) {
     ScriptedPlatform platform;
+    platform.tick_step = 1000;  // every pause of the demo is one round of events
     platform.Answer(RandomAnswer(random));
     platform.Answer(RandomAnswer(random));
     bool escaped = false;
@@ -93,8 +128,7 @@ TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
     } catch (const FloatOverflow&) {
       escaped = true;
     }
-    const bool reported =
-        platform.pane.visible && platform.pane.lines.size() == 5 && platform.messages.empty();
+    const bool reported = GetParam().reported(platform);
     const bool guarded =
         platform.messages == std::vector<std::string>{kGuardMessage} && platform.pane.lines.empty();
     if (escaped) {
@@ -112,11 +146,18 @@ TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
   EXPECT_EQ(escapes > 0, GetParam().may_escape);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, BadInputTest,
-                         ::testing::Values(CommandCase{"Summe", SumCommand, false, false},
-                                           CommandCase{"Produkt", ProductCommand, false, false},
-                                           CommandCase{"Potenz", PowerCommand, true, true},
-                                           CommandCase{"GGT", GcdCommand, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Commands, BadInputTest,
+    ::testing::Values(CommandCase{"Summe", SumCommand, ReportsFiveLines, false, false},
+                      CommandCase{"Produkt", ProductCommand, ReportsFiveLines, false, false},
+                      CommandCase{"Potenz", PowerCommand, ReportsFiveLines, true, true},
+                      CommandCase{"GGT", GcdCommand, ReportsFiveLines, false, false},
+                      CommandCase{"Demo", Demo, DrawsAFigure, false, false},
+                      CommandCase{"Permutationen", PermutationsCommand, ListsPermutations, false,
+                                  false},
+                      CommandCase{"Hanoi", HanoiCommand, ListsHanoiMoves, false, false},
+                      CommandCase{"Konvert", ToBaseCommand, ReportsFiveLines, false, false},
+                      CommandCase{"Rekonvert", FromBaseCommand, ReportsFiveLines, false, false}));
 
 }  // namespace
 }  // namespace zolt
