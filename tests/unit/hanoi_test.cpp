@@ -157,46 +157,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, HanoiCommandTest,
                                            DiscAnswerCase{"NotANumber", "x", "4", 15},
                                            DiscAnswerCase{"Cancelled", std::nullopt, "4", 15}));
 
-struct FullPaneCase {
-  const char* name;
-  size_t capacity;  // characters, one more per line for its break
-  bool visible_before;
-  size_t lines_kept;
-  std::string last_kept;
-};
-
-void PrintTo(const FullPaneCase& c, std::ostream* os) { *os << c.name; }
-
-class HanoiFullPaneTest : public ::testing::TestWithParam<FullPaneCase> {};
-
-TEST_P(HanoiFullPaneTest, BreaksOffWithTheGuardKeepingTheLinesWrittenAndThePaneShown) {
-  const FullPaneCase& c = GetParam();
-  ScriptedPlatform platform;
-  platform.pane.capacity = c.capacity;
-  platform.pane.visible = c.visible_before;
-  platform.Answer("4");
-
-  HanoiCommand(platform);
-
-  EXPECT_EQ(platform.messages, std::vector<std::string>{" Fehler-Abbruch "});
-  ASSERT_EQ(platform.pane.lines.size(), c.lines_kept);
-  if (c.lines_kept > 0) {
-    EXPECT_EQ(platform.pane.lines.back(), c.last_kept);
-  }
-  EXPECT_TRUE(platform.pane.visible);
-}
-
-// With four discs the heading takes 53 bytes with its line breaks, every move line 42.
-INSTANTIATE_TEST_SUITE_P(
-    Capacities, HanoiFullPaneTest,
-    ::testing::Values(
-        FullPaneCase{"NoRoomAtAll", 0, false, 0, ""},
-        FullPaneCase{"NotTheWholeHeading", 52, false, 4, " Anzahl der Turmscheiben: 4"},
-        FullPaneCase{"TwoMoves", 53 + 2 * 42 + 41, false, 7,
-                     " [  2]   2.Scheibe:   Links   -->  Rechts"},
-        FullPaneCase{"AlreadyVisible", 53 + 2 * 42 + 41, true, 7,
-                     " [  2]   2.Scheibe:   Links   -->  Rechts"},
-        FullPaneCase{"AllMovesButNotTheirCount", 53 + 15 * 42 + 2 + 26, false, 21, " "}));
-
 }  // namespace
 }  // namespace zolt

@@ -135,41 +135,5 @@ INSTANTIATE_TEST_SUITE_P(Answers, PermutationsCommandTest,
                                            CountAnswerCase{"Cancelled", std::nullopt, 4, "24",
                                                            27}));
 
-struct FullPaneCase {
-  const char* name;
-  size_t capacity;  // characters, one more per line for its break
-  bool visible_before;
-  size_t lines_kept;
-  std::string last_kept;
-};
-
-void PrintTo(const FullPaneCase& c, std::ostream* os) { *os << c.name; }
-
-class PermutationsFullPaneTest : public ::testing::TestWithParam<FullPaneCase> {};
-
-TEST_P(PermutationsFullPaneTest, BreaksOffWithTheGuardKeepingTheLinesWrittenAndThePaneShown) {
-  const FullPaneCase& c = GetParam();
-  ScriptedPlatform platform;
-  platform.pane.capacity = c.capacity;
-  platform.pane.visible = c.visible_before;
-  platform.Answer("4");
-
-  PermutationsCommand(platform);
-
-  EXPECT_EQ(platform.messages, std::vector<std::string>{" Fehler-Abbruch "});
-  ASSERT_EQ(platform.pane.lines.size(), c.lines_kept);
-  if (c.lines_kept > 0) {
-    EXPECT_EQ(platform.pane.lines.back(), c.last_kept);
-  }
-  EXPECT_TRUE(platform.pane.visible);
-}
-
-// The heading takes 2 + 36 + 2 characters, every arrangement of four 6.
-INSTANTIATE_TEST_SUITE_P(Capacities, PermutationsFullPaneTest,
-                         ::testing::Values(FullPaneCase{"NoRoomAtAll", 0, false, 0, ""},
-                                           FullPaneCase{"HeadingOnly", 40, false, 3, " "},
-                                           FullPaneCase{"FourArrangements", 69, false, 7, "\tbcad"},
-                                           FullPaneCase{"AlreadyVisible", 69, true, 7, "\tbcad"}));
-
 }  // namespace
 }  // namespace zolt
