@@ -1,0 +1,16 @@
+// ZOLT: the program's entry. Creates the window and runs the event loop until "Ende".
+#include <QApplication>
+
+#include "app/zolt_u.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The program ends only by "Ende" or the window's close button, both through exit(0).
+  QApplication::setQuitOnLastWindowClosed(false);
+  zolt::TForm1 form;
+  zolt::Form1 = &form;
+  form.show();
+  const int code = QApplication::exec();
+  zolt::Form1 = nullptr;
+  return code;
+}

@@ -1,0 +1,81 @@
+// The program's one window: the column of command buttons, the output pane, and the shell
+// that runs each command to its end and reports what it lets escape.
+#pragma once
+#include <QFrame>
+#include <QPushButton>
+#include <functional>
+
+#include "app/fit_to_screen.h"
+#include "ui/platform.h"
+#include "ui/qt/form.h"
+#include "ui/qt/pane_widget.h"
+#include "ui/qt/qt_platform.h"
+
+namespace zolt {
+
+class TForm1 : public qt::Form {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+
+  // Colours the window, fits it to the screen and maximises it; runs once, when the window
+  // is first shown.
+  void FormActivate();
+
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void Button11Click();
+
+  // The tip of the demo's figure: a third of the maximised client width, half its height.
+  Point DemoOrigin() const { return demo_origin_; }
+  // The fit applied at activation; empty before.
+  const Fit& AppliedFit() const { return fit_; }
+  qt::QtPlatform& platform() { return platform_; }
+
+  // The design, in the order of Fit::controls.
+  static Design DesignLayout();
+
+  qt::PaneWidget* RichEdit1;
+  QFrame* Bevel1;
+  QPushButton* Button1;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  QPushButton* Button4;
+  QPushButton* Button5;
+  QPushButton* Button6;
+  QPushButton* Button7;
+  QPushButton* Button8;
+  QPushButton* Button9;
+  QPushButton* Button10;
+  QPushButton* Button11;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // Runs one command; whatever it lets escape is reported in a message box, never rethrown.
+  void Run(const std::function<void(Platform&)>& command) noexcept;
+  void FitToScreen();
+  std::vector<QWidget*> Controls() const;
+
+  qt::QtPlatform platform_;
+  Fit fit_;
+  Point demo_origin_;
+  bool activated_ = false;
+  bool awaiting_maximised_size_ = false;
+  int running_commands_ = 0;
+};
+
+// The window, for the whole run.
+extern TForm1* Form1;
+
+}  // namespace zolt

@@ -1,0 +1,68 @@
+// The window after activation on the offscreen screen the test runs on (see screens/).
+#include <QScreen>
+#include <QTest>
+#include <map>
+#include <utility>
+
+#include "app/fit_to_screen.h"
+#include "tests/window/window_fixture.h"
+
+namespace zolt::testing {
+namespace {
+
+struct WorkedExample {
+  int font_points;
+  int font_pixels;
+  const char* control;
+  QRect rect;
+};
+
+// Part of what each screen must give, worked out by hand from the design.
+const std::map<std::pair<int, int>, WorkedExample> kExamples = {
+    {{1024, 768}, {10, 13, "Button1", QRect(34, 34, 116, 24)}},
+    {{1280, 1024}, {13, 17, "Button1", QRect(43, 43, 145, 30)}},
+    {{1920, 1080}, {14, 19, "Bevel1", QRect(34, 23, 192, 687)}},
+    {{800, 600}, {8, 11, "Button9", QRect(27, 359, 90, 21)}},
+};
+
+}  // namespace
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void activationColoursFitsAndMaximises() {
+    const std::unique_ptr<TForm1> form = ShownWindow();
+    QVERIFY(form != nullptr);
+    const QSize screen = form->screen()->size();
+    const auto example = kExamples.find({screen.width(), screen.height()});
+    QVERIFY2(example != kExamples.end(), "no worked example for this screen");
+
+    QCOMPARE(form->Color(), QColor(140, 160, 180));
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    QCOMPARE(form->size(), screen);  // the offscreen screen has no frame and no panels
+    QCOMPARE(form->DemoOrigin(), (Point{screen.width() / 3, screen.height() / 2}));
+
+    QCOMPARE(form->font().pixelSize(), example->second.font_pixels);
+    QCOMPARE(form->AppliedFit().font_points, example->second.font_points);
+    const Fit fit = FitToScreen(screen.width(), screen.height(), 96, TForm1::DesignLayout());
+    QVERIFY(form->AppliedFit() == fit);
+    const QList<QWidget*> controls = {form->RichEdit1, form->Bevel1,  form->Button1, form->Button2,
+                                      form->Button3,   form->Button4, form->Button5, form->Button6,
+                                      form->Button7,   form->Button8, form->Button9, form->Button10,
+                                      form->Button11};
+    for (int i = 0; i < controls.size(); ++i) {
+      const Rect& r = fit.controls[static_cast<size_t>(i)];
+      QCOMPARE(controls[i]->geometry(), QRect(r.left, r.top, r.width, r.height));
+      QCOMPARE(controls[i]->font().pixelSize(), example->second.font_pixels);
+    }
+    const auto* named = form->findChild<QWidget*>(example->second.control);
+    QVERIFY(named != nullptr);
+    QCOMPARE(named->geometry(), example->second.rect);
+  }
+};
+
+}  // namespace zolt::testing
+
+QTEST_MAIN(zolt::testing::LayoutTest)
+#include "layout_test.moc"

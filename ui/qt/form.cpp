@@ -1,0 +1,52 @@
+#include "ui/qt/form.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+
+namespace zolt::qt {
+
+Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void Form::SetColor(const QColor& color) {
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, color);
+  setPalette(palette);
+}
+
+QColor Form::Color() const { return palette().color(QPalette::Window); }
+
+QRect Form::TextRect(const DrawnText& drawn) const {
+  const QFontMetrics metrics(font());
+  return QRect(drawn.top_left, QSize(metrics.horizontalAdvance(drawn.text), metrics.height()));
+}
+
+void Form::TextOut(QPoint top_left, const QString& text) {
+  drawings_.push_back({top_left, text});
+  // Painting happens only in paintEvent; repaint runs it now instead of at the next pass
+  // of the event loop, so the text is on the screen before the caller goes on.
+  repaint(TextRect(drawings_.back()));
+}
+
+void Form::RepaintAll() {
+  drawings_.clear();
+  repaint();
+}
+
+void Form::paintEvent(QPaintEvent* event) {
+  if (drawings_.empty()) return;
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  const QColor background = Color();
+  const QFontMetrics metrics(font());
+  for (const DrawnText& drawn : drawings_) {
+    const QRect rect = TextRect(drawn);
+    if (!event->rect().intersects(rect)) continue;
+    painter.fillRect(rect, background);
+    painter.drawText(drawn.top_left + QPoint(0, metrics.ascent()), drawn.text);
+  }
+}
+
+}  // namespace zolt::qt
