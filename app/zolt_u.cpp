@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "algorithms/arithmetic_commands.h"
+#include "algorithms/base_conversion_commands.h"
 #include "algorithms/demo.h"
 #include "algorithms/hanoi.h"
 #include "algorithms/permutations.h"
@@ -218,7 +219,7 @@ void TForm1::Button6Click() { Run(GcdCommand); }
 void TForm1::Button7Click() { Run(PermutationsCommand); }
 void TForm1::Button8Click() { Run(HanoiCommand); }
 void TForm1::Button9Click() { QCoreApplication::exit(0); }
-void TForm1::Button10Click() {}
-void TForm1::Button11Click() {}
+void TForm1::Button10Click() { Run(ToBaseCommand); }
+void TForm1::Button11Click() { Run(FromBaseCommand); }
 
 }  // namespace zolt

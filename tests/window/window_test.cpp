@@ -90,6 +90,38 @@ class WindowTest : public QObject {
     QCOMPARE(form_->Color(), QColor(140, 160, 180));
   }
 
+  void everyButtonRunsItsCommand_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("first_prompt");
+    QTest::newRow("Demo") << "Button2"
+                          << "Rekursions-Tiefe (0..20)";
+    QTest::newRow("Summe") << "Button3"
+                           << "Rekursive Summen-Bildung";
+    QTest::newRow("Produkt") << "Button4"
+                             << "Rekursive Produkt-Bildung";
+    QTest::newRow("Potenz") << "Button5"
+                            << "Rekursive Potenzbildung";
+    QTest::newRow("GGT") << "Button6"
+                         << "Rekursive GGT-Bildung";
+    QTest::newRow("Permutationen") << "Button7"
+                                   << "Rekursive Permutationen";
+    QTest::newRow("Hanoi-Türme") << "Button8"
+                                 << "Rekursive Türme von Hanoi";
+    QTest::newRow("Konvert") << "Button10"
+                             << "Rekursive Zahlen-Konvertierung";
+    QTest::newRow("Rekonvert") << "Button11"
+                               << "Zahlen-Rekonvertierung";
+  }
+  void everyButtonRunsItsCommand() {
+    QFETCH(QString, button);
+    QFETCH(QString, first_prompt);
+    script_->Type("0");  // the demo's shortest depth; every other command falls back
+    script_->Cancel();
+    QTest::mouseClick(form_->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(!script_->prompts.empty());
+    QCOMPARE(script_->prompts.front().title, first_prompt);
+  }
+
   void summeListsItsFiveLinesAfterARealPrompt() {
     script_->Type("1000");
     QTest::mouseClick(form_->Button3, Qt::LeftButton);
