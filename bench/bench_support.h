@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace zolt::bench {
+#include "bench/offscreen.h"
 
-// The offscreen platform unless the caller chose one (a display under Xvfb, say).
-inline void UseOffscreenUnlessChosen() {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+namespace zolt::bench {
 
 // 40,320 lines of a tab and eight letters, the size of the largest listing's body.
 inline std::vector<std::string> TabAndEightLetters() {

@@ -1,0 +1,177 @@
+// Measures the demo at depth 10 in the real window: how long each of its 22 pauses really
+// lasts, and how long a click on "Clear" made during a pause waits before its handler runs.
+// Clicks are posted from another thread, or made with xdotool under X (--xdotool).
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "algorithms/demo.h"
+#include "app/zolt_u.h"
+#include "bench/offscreen.h"
+#include "commands/clear_all.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Passes every operation on to the window's platform, noting when each pause of Delay
+// starts and ends: a pause starts with a tick reading that no event processing preceded.
+class PauseClock : public zolt::Platform {
+ public:
+  explicit PauseClock(zolt::Platform& real) : real_(real) {}
+
+  std::string InputBox(const std::string& c, const std::string& p, const std::string& d) override {
+    return real_.InputBox(c, p, d);
+  }
+  void ShowMessage(const std::string& text) override { real_.ShowMessage(text); }
+  zolt::OutputPane& Pane() override { return real_.Pane(); }
+  void TextOut(int x, int y, const std::string& text) override {
+    EndPause();
+    drawings.push_back(Clock::now());
+    real_.TextOut(x, y, text);
+  }
+  void Repaint() override { real_.Repaint(); }
+  void ProcessMessages() override {
+    processed_ = true;
+    real_.ProcessMessages();
+  }
+  uint32_t TickCount() override {
+    const uint32_t tick = real_.TickCount();
+    const Clock::time_point now = Clock::now();
+    if (!processed_) {
+      EndPause();
+      start_ = now;
+      in_pause_ = true;
+    }
+    last_read_ = now;
+    processed_ = false;
+    return tick;
+  }
+  std::string DecimalSeparator() const override { return real_.DecimalSeparator(); }
+
+  void EndPause() {
+    if (in_pause_) pauses.push_back(Ms(last_read_ - start_));
+    in_pause_ = false;
+  }
+
+  std::vector<double> pauses;
+  std::vector<Clock::time_point> drawings;
+
+ private:
+  zolt::Platform& real_;
+  bool processed_ = false;
+  bool in_pause_ = false;
+  Clock::time_point start_;
+  Clock::time_point last_read_;
+};
+
+// Notes when the button's release, which runs its click handler, reaches it.
+class ReleaseClock : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) {
+      const std::lock_guard lock(mutex);
+      handled.push_back(Clock::now());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+  std::mutex mutex;
+  std::vector<Clock::time_point> handled;
+};
+
+void PrintSpread(const char* what, std::vector<double> values) {
+  if (values.empty()) return;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  std::printf("%s: n=%zu min %.3f ms, median %.3f ms, max %.3f ms\n", what, n, values.front(),
+              median, values.back());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zolt::bench::UseOffscreenUnlessChosen();
+  QApplication application(argc, argv);
+  const bool xdotool = QCoreApplication::arguments().contains("--xdotool");
+  zolt::TForm1 form;
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) return 1;
+  QTest::qWait(1000);  // a window manager maximises at its own pace
+  form.Button1->show();
+
+  ReleaseClock releases;
+  form.Button1->installEventFilter(&releases);
+  const QPoint local = form.Button1->rect().center();
+  const QPoint global = form.Button1->mapToGlobal(local);
+  if (xdotool) {
+    const std::string move =
+        "xdotool mousemove --sync " + std::to_string(global.x()) + " " + std::to_string(global.y());
+    if (std::system(move.c_str()) != 0) return 1;
+  }
+
+  std::atomic<bool> demo_running{true};
+  std::vector<std::pair<Clock::time_point, Clock::time_point>> clicks;  // before, after
+  std::thread clicker([&] {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> gap(250, 550);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    while (demo_running) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(gap(random)));
+      if (!demo_running) break;
+      const Clock::time_point before = Clock::now();
+      if (xdotool) {
+        if (std::system("xdotool click 1") != 0) break;
+      } else {
+        const auto* mouse = QPointingDevice::primaryPointingDevice();
+        QCoreApplication::postEvent(
+            form.Button1, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                          Qt::LeftButton, {}, mouse));
+        QCoreApplication::postEvent(
+            form.Button1, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                          Qt::NoButton, {}, mouse));
+      }
+      clicks.push_back({before, Clock::now()});
+    }
+  });
+
+  PauseClock clock(form.platform());
+  zolt::ClearAll(clock);
+  zolt::DrawRecursion(clock, form.DemoOrigin(), 10);
+  clock.EndPause();
+  demo_running = false;
+  clicker.join();
+  QTest::qWait(100);
+
+  PrintSpread("pause (first to last tick reading of one Delay)", clock.pauses);
+  std::vector<double> gaps;
+  for (size_t i = 1; i < clock.drawings.size(); ++i) {
+    gaps.push_back(Ms(clock.drawings[i] - clock.drawings[i - 1]));
+  }
+  PrintSpread("time between successive drawings", gaps);
+  std::vector<double> waits_after;
+  std::vector<double> waits_before;
+  const std::lock_guard lock(releases.mutex);
+  for (size_t i = 0; i < clicks.size() && i < releases.handled.size(); ++i) {
+    waits_after.push_back(Ms(releases.handled[i] - clicks[i].second));
+    waits_before.push_back(Ms(releases.handled[i] - clicks[i].first));
+  }
+  std::printf("clicks made: %zu, handled: %zu\n", clicks.size(), releases.handled.size());
+  // xdotool lingers for about 100 ms after the click has gone out, so only the start of its
+  // run bounds the wait; that bound includes starting the process.
+  if (!xdotool) PrintSpread("click wait, from the click having been posted", waits_after);
+  PrintSpread("click wait, from the start of sending it", waits_before);
+  return 0;
+}
