@@ -21,6 +21,7 @@ class TForm1 : public qt::Form {
   // is first shown.
   void FormActivate();
 
+  // One per button: runs its command to its end ("Ende" only asks the event loop to end).
   void Button1Click();
   void Button2Click();
   void Button3Click();
