@@ -1,0 +1,421 @@
+"""Drives the real ZOLT window from outside, as a user would, on a private X server.
+
+Xvfb with a window manager, a session bus and the accessibility bus; clicks and keys through
+xdotool, the pane read back through the clipboard, dialogs and geometry through AT-SPI.
+Every wait is bounded: a dialog left open fails the step instead of hanging it.
+"""
+
+import os
+import re
+import secrets
+import signal
+import subprocess
+import time
+
+SCREEN = (1280, 1024)
+WINDOW_TITLE = "ZOLT, Rekursive Algorithmen"
+CONVERT = "/usr/bin/convert"  # ImageMagick's, not a stand-in earlier on the PATH
+
+
+class StepTimeout(AssertionError):
+    pass
+
+
+def wait_until(what, predicate, seconds=5.0, interval=0.05):
+    """Returns the first truthy result of predicate(), or fails naming `what`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            result = predicate()
+        except Exception:  # the tree changes while it is read; try again
+            result = None
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise StepTimeout(f"timed out after {seconds} s waiting for {what}")
+        time.sleep(interval)
+
+
+def run(args, seconds=10, stdin=None, env=None, capture=True):
+    """Runs a tool to its end within `seconds` and returns what it printed."""
+    # A tool that leaves a server behind (xclip) must not hold our pipes open.
+    out = subprocess.PIPE if capture else subprocess.DEVNULL
+    done = subprocess.run(args, input=stdin, stdout=out, stderr=out, timeout=seconds, env=env,
+                          check=True)
+    return done.stdout
+
+
+class Desktop:
+    """Xvfb on a free display, openbox, a session bus and the accessibility bus."""
+
+    def __init__(self, workdir):
+        self.workdir = os.path.abspath(workdir)
+        self.processes = []
+        self.env = dict(os.environ)
+
+    def start(self):
+        os.makedirs(self.workdir, exist_ok=True)
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.env["XDG_RUNTIME_DIR"] = runtime
+        self._start_x()
+        self._start_buses()
+        self._spawn(["openbox", "--sm-disable"], "openbox.log")
+        wait_until("the window manager",
+                   lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.tool(["xprop", "-root"]))
+        # The accessibility client reads these when it first connects.
+        os.environ.update({k: self.env[k] for k in
+                           ("DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
+                            "XDG_RUNTIME_DIR")})
+
+    def _start_x(self):
+        auth = os.path.join(self.workdir, "xauthority")
+        for number in range(90, 190):
+            if os.path.exists(f"/tmp/.X{number}-lock") or \
+                    os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                continue
+            open(auth, "w").close()
+            run(["xauth", "-f", auth, "add", f":{number}", ".", secrets.token_hex(16)])
+            server = self._spawn(["Xvfb", f":{number}", "-screen", "0",
+                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
+                                  "-auth", auth], f"xvfb-{number}.log")
+            self.env.update(DISPLAY=f":{number}", XAUTHORITY=auth)
+            try:
+                wait_until(f"Xvfb on :{number}", lambda: server.poll() is None and
+                           self.tool(["xdpyinfo"], check=False) is not None, seconds=10)
+                return
+            except StepTimeout:
+                self._end(server)  # another server took the number meanwhile
+        raise RuntimeError("no free X display between :90 and :189")
+
+    def _start_buses(self):
+        out = self.tool(["dbus-launch", "--sh-syntax"]).decode()
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "DBUS_SESSION_BUS_PID"):
+            self.env[name] = re.search(name + r"='?([^';]+)", out).group(1)
+        self.bus_pid = int(self.env["DBUS_SESSION_BUS_PID"])
+        self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                    "at-spi.log")
+        wait_until("the accessibility bus",
+                   lambda: b"AT_SPI_BUS" in self.tool(["xprop", "-root", "AT_SPI_BUS"]))
+
+    def _spawn(self, args, log, extra_env=None):
+        env = dict(self.env, **(extra_env or {}))
+        with open(os.path.join(self.workdir, log), "ab") as out:
+            process = subprocess.Popen(args, env=env, stdout=out, stderr=subprocess.STDOUT,
+                                       stdin=subprocess.DEVNULL, start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def tool(self, args, seconds=10, stdin=None, check=True, capture=True):
+        """Runs an X tool on this display; None when it fails and check is off."""
+        try:
+            return run(args, seconds, stdin, self.env, capture)
+        except subprocess.CalledProcessError:
+            if check:
+                raise
+            return None
+
+    def _end(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=5)
+
+    def stop(self):
+        for process in reversed(self.processes):
+            self._end(process)
+        if getattr(self, "bus_pid", None):
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+
+def _accessible():
+    import pyatspi  # connects on import, so only once the buses are known
+    return pyatspi
+
+
+def _extents(node):
+    pyatspi = _accessible()
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def _has_state(node, state):
+    return node.getState().contains(state)
+
+
+def _find(node, role, name=None, depth=4):
+    """The first descendant with `role` (and `name`), breadth first, at most `depth` deep."""
+    level = [node]
+    for _ in range(depth):
+        below = []
+        for parent in level:
+            for child in parent:
+                if child is None:
+                    continue
+                if child.getRoleName() == role and (name is None or child.name == name):
+                    return child
+                below.append(child)
+        level = below
+    return None
+
+
+def _text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Dialog:
+    """A prompt or message box as the accessibility tree shows it."""
+
+    def __init__(self, node):
+        self.node = node
+        self.title = node.name
+        self.labels = [child.name for child in node
+                       if child is not None and child.getRoleName() == "label" and child.name]
+        edit = _find(node, "text", depth=1)
+        self.text = _text_of(edit) if edit is not None else None
+
+
+class Zolt:
+    """One run of the program on the desktop."""
+
+    def __init__(self, desktop, binary):
+        self.desktop = desktop
+        self.binary = binary
+        self.process = None
+
+    # --- the process -------------------------------------------------------------------
+
+    def start(self):
+        self.process = self.desktop._spawn(
+            [self.binary], "zolt.log",
+            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
+             "LC_ALL": "", "LANGUAGE": ""})
+        self.window_node = wait_until("the maximised window", self._maximised_window, 15)
+        self.client = _extents(self.window_node)
+        return self
+
+    def _maximised_window(self):
+        node = self._top_level("filler", WINDOW_TITLE)
+        if node is None or not _has_state(node, _accessible().STATE_SHOWING):
+            return None
+        x, y, width, height = _extents(node)
+        # Maximised by the window manager: the full width below the title bar.
+        return node if width == SCREEN[0] and height > SCREEN[1] - 60 else None
+
+    def wait_exit(self, seconds=10):
+        try:
+            return self.process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            raise StepTimeout(f"the program did not end within {seconds} s")
+
+    def kill(self):
+        if self.process is not None:
+            self.desktop._end(self.process)
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    # --- the accessibility tree ----------------------------------------------------------
+
+    def _application(self):
+        for app in _accessible().Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def _top_level(self, role, name=None):
+        app = self._application()
+        if app is None:
+            return None
+        for child in app:
+            if child is not None and child.getRoleName() == role and \
+                    (name is None or child.name == name):
+                return child
+        return None
+
+    def control(self, role, name=None):
+        node = _find(self.window_node, role, name, depth=2)
+        assert node is not None, f"no {role} {name!r} in the window"
+        return node
+
+    def geometry(self, role, name=None):
+        """A control's rectangle in client-area pixels."""
+        x, y, width, height = _extents(self.control(role, name))
+        return x - self.client[0], y - self.client[1], width, height
+
+    def pane(self):
+        return self.control("text")
+
+    def pane_showing(self):
+        return _has_state(self.pane(), _accessible().STATE_SHOWING)
+
+    def pane_is_empty(self):
+        return self.pane().queryText().characterCount == 0
+
+    def focused_button(self):
+        for child in self.window_node:
+            if child is not None and _has_state(child, _accessible().STATE_FOCUSED):
+                return child.name
+        return None
+
+    def dialog_open(self):
+        return self._top_level("dialog") is not None or self._top_level("alert") is not None
+
+    # --- mouse and keys ------------------------------------------------------------------
+
+    def _click_at(self, x, y):
+        # No --sync: it waits forever when the pointer is already there.
+        self.desktop.tool(["xdotool", "mousemove", str(x), str(y)])
+        time.sleep(0.05)
+        self.desktop.tool(["xdotool", "click", "1"])
+
+    def click(self, caption):
+        """Clicks the button whose accessible name is `caption`."""
+        x, y, width, height = _extents(self.control("push button", caption))
+        self._click_at(x + width // 2, y + height // 2)
+
+    def keys(self, *names):
+        self.desktop.tool(["xdotool", "key", "--clearmodifiers", *names])
+
+    def type(self, text):
+        self.desktop.tool(["xdotool", "type", "--delay", "15", "--", text])
+
+    def _own_clipboard(self, text):
+        # xclip stays in the background serving the text until someone else owns it.
+        self.desktop.tool(["xclip", "-selection", "clipboard", "-i"], stdin=text.encode(),
+                          capture=False)
+
+    def _clipboard(self):
+        return self.desktop.tool(["xclip", "-o", "-selection", "clipboard"], seconds=20,
+                                 check=False)
+
+    # --- dialogs -------------------------------------------------------------------------
+
+    def prompt(self, seconds=5):
+        """The open prompt, once its edit field has the keyboard focus."""
+        pyatspi = _accessible()
+
+        def ready():
+            node = self._top_level("dialog")
+            edit = node is not None and _find(node, "text", depth=1)
+            return node if edit and _has_state(edit, pyatspi.STATE_FOCUSED) else None
+        return Dialog(wait_until("a prompt", ready, seconds))
+
+    def _closed(self, role, what, shown):
+        """Waits until the dialog that showed `shown` is gone: none open, or the next one."""
+        def gone():
+            node = self._top_level(role)
+            if node is None:
+                return True
+            now = Dialog(node)
+            return (now.title, now.labels, now.text) != shown
+        wait_until(f"the {what} to close", gone)
+
+    def answer(self, text, seconds=5):
+        """Types `text` over the selected default of the open prompt and presses Enter."""
+        dialog = self.prompt(seconds)
+        if text.isascii():
+            self.type(text)
+        else:
+            self._own_clipboard(text)  # typed keys depend on the layout; a paste does not
+            self.keys("ctrl+v")
+        wait_until(f"{text!r} in the prompt", lambda: Dialog(self._top_level("dialog")).text
+                   == text)
+        self.keys("Return")
+        self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
+        return dialog
+
+    def cancel(self, seconds=5):
+        """Presses Esc in the open prompt."""
+        dialog = self.prompt(seconds)
+        self.keys("Escape")
+        self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
+        return dialog
+
+    def message(self, seconds=10):
+        """The text of the open message box, which is then closed with Enter."""
+        box = Dialog(wait_until("a message box", lambda: self._top_level("alert"), seconds))
+        wait_until("the message box to have the focus",
+                   lambda: _has_state(box.node, _accessible().STATE_ACTIVE))
+        self.keys("Return")
+        self._closed("alert", "message box", (box.title, box.labels, box.text))
+        return box
+
+    # --- the pane ------------------------------------------------------------------------
+
+    def wait_for_report(self, seconds=20):
+        """Waits until the pane shows text, and a moment more for it to be painted."""
+        wait_until("the report", lambda: self.pane_showing() and not self.pane_is_empty(),
+                   seconds)
+        time.sleep(0.3)
+
+    def read_pane(self, seconds=20):
+        """The pane's lines as a user copies them: click into it, Ctrl+A, Ctrl+C."""
+        wait_until("the pane to show", self.pane_showing, seconds)
+        x, y, width, height = _extents(self.pane())
+        sentinel = "zolt-e2e-" + secrets.token_hex(4)
+        self._own_clipboard(sentinel)
+        self._click_at(x + width // 2, y + height // 2)
+        self.keys("ctrl+a", "ctrl+c")
+        copied = wait_until("the copied pane", lambda: (lambda out: out if out is not None
+                            and out.decode("utf-8") != sentinel else None)(self._clipboard()),
+                            seconds)
+        return copied.decode("utf-8").split("\n")
+
+    # --- the screen ----------------------------------------------------------------------
+
+    def screenshot(self, path):
+        self.desktop.tool(["import", "-window", "root", path], seconds=20)
+        return path
+
+    def ink(self, path, x, y, width, height):
+        """How much of a client-area rectangle of a screenshot is darker than the window."""
+        left, top = self.client[0] + x, self.client[1] + y
+        out = self.desktop.tool([CONVERT, path, "-crop", f"{width}x{height}+{left}+{top}",
+                                 "+repage", "-colorspace", "Gray", "-threshold", "40%",
+                                 "-negate", "-format", "%[fx:mean]", "info:"])
+        return float(out)
+
+    def close_button(self):
+        """Clicks the close button in the window manager's title bar."""
+        client_id = int(wait_until("the window id", lambda: self.desktop.tool(
+            ["xdotool", "search", "--name", "^" + re.escape(WINDOW_TITLE) + "$"]).split()[0]))
+        x, y = _close_button_centre(self.desktop.tool(["xwininfo", "-root", "-tree"]).decode(),
+                                    client_id)
+        self._click_at(x, y)
+
+
+def _close_button_centre(tree, client_id):
+    """The centre of the rightmost small square in the title bar of the client's frame.
+
+    Openbox draws its frame as X windows: the frame holds the client and the title bar,
+    and the title bar holds one small window per button, the close button rightmost.
+    """
+    nodes = []  # (indent, id, x, y, width, height) with absolute x, y
+    pattern = re.compile(r"^(\s*)(0x[0-9a-f]+) .*?\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+"
+                         r"\+?(-?\d+)\+?(-?\d+)\s*$")
+    for line in tree.splitlines():
+        match = pattern.match(line)
+        if match:
+            indent, wid, width, height, x, y = match.groups()
+            nodes.append((len(indent), int(wid, 16), int(x), int(y), int(width), int(height)))
+    index = next(i for i, node in enumerate(nodes) if node[1] == client_id)
+    frame = next(nodes[i] for i in range(index, -1, -1) if nodes[i][0] < nodes[index][0])
+    client_top = nodes[index][3]
+    start = nodes.index(frame)
+    buttons = []
+    for node in nodes[start + 1:]:
+        if node[0] <= frame[0]:
+            break
+        indent, wid, x, y, width, height = node
+        if 8 <= width <= 32 and width == height and y < client_top:
+            buttons.append((x + width // 2, y + height // 2))
+    assert buttons, "no title-bar buttons around the window"
+    return max(buttons)
