@@ -1,7 +1,5 @@
 #include "app/application_title.h"
 
-#include <cctype>
-
 namespace zolt {
 
 std::string ApplicationTitle(std::string_view program_path) {
@@ -10,10 +8,10 @@ std::string ApplicationTitle(std::string_view program_path) {
       slash == std::string_view::npos ? program_path : program_path.substr(slash + 1);
   name = name.substr(0, name.find('.'));
   std::string title(name);
-  for (size_t i = 0; i < title.size(); ++i) {
-    const auto c = static_cast<unsigned char>(title[i]);
-    // Only ASCII letters change case: a byte of a multi-byte UTF-8 character stays as it is.
-    if (c < 0x80) title[i] = static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c));
+  // Only ASCII letters change case, so no byte of a multi-byte UTF-8 character is touched,
+  // and the C library's locale, which the toolkit sets, plays no part.
+  for (size_t i = 1; i < title.size(); ++i) {
+    if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
   }
   return title;
 }

@@ -6,7 +6,7 @@
 namespace zolt {
 
 // The file name without its directory and without everything from its first point on,
-// its first letter upper case and the rest lower case: "/usr/bin/zolt" gives "Zolt".
+// every character after the first in lower case: "/usr/bin/zolt" gives "zolt".
 std::string ApplicationTitle(std::string_view program_path);
 
 }  // namespace zolt

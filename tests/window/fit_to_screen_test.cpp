@@ -58,15 +58,16 @@ struct TitleCase {
 
 class ApplicationTitleTest : public ::testing::TestWithParam<TitleCase> {};
 
-TEST_P(ApplicationTitleTest, IsTheFileNameUpToItsFirstPointCapitalised) {
+TEST_P(ApplicationTitleTest, IsTheFileNameUpToItsFirstPointWithTheRestInLowerCase) {
   EXPECT_EQ(ApplicationTitle(GetParam().path), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest,
-                         ::testing::Values(TitleCase{"/work/build/app/zolt", "Zolt"},
+                         ::testing::Values(TitleCase{"/work/build/app/zolt", "zolt"},
                                            TitleCase{"ZOLT.EXE", "Zolt"},
-                                           TitleCase{"/opt/zolt.v2.bin", "Zolt"},
-                                           TitleCase{"/a.b/mein-ZOLT", "Mein-zolt"}));
+                                           TitleCase{"/opt/zolt.v2.bin", "zolt"},
+                                           TitleCase{"/a.b/mein-ZOLT", "mein-zolt"},
+                                           TitleCase{"ÜBER.bin", "Über"}));
 
 TEST(FailureTextTest, NamesEachFailureInGerman) {
   const auto text = [](auto failure) { return FailureText(std::make_exception_ptr(failure)); };

@@ -176,7 +176,7 @@ class WindowTest : public QObject {
     const SeenMessage& message = script_->messages.front();
     QCOMPARE(message.text, QString(" Fehler-Abbruch "));
     // The title comes from the program file, here the test's own.
-    QCOMPARE(message.title, QString("Zolt_window_tests"));
+    QCOMPARE(message.title, QString("zolt_window_tests"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttons, QStringList({"OK"}));
     QVERIFY(form_->RichEdit1->Lines().isEmpty());
@@ -200,7 +200,7 @@ class WindowTest : public QObject {
     QCOMPARE(script_->prompts.size(), size_t{1});  // no exponent prompt
     QCOMPARE(script_->messages.size(), size_t{1});
     QCOMPARE(script_->messages.front().text, QString("Gleitkommaüberlauf."));
-    QCOMPARE(script_->messages.front().title, QString("Zolt_window_tests"));
+    QCOMPARE(script_->messages.front().title, QString("zolt_window_tests"));
     script_->Type("3");
     QTest::mouseClick(form_->Button3, Qt::LeftButton);
     QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 3 = 6"));
