@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "algorithms/arithmetic_commands.h"
+#include "algorithms/base_conversion_commands.h"
 #include "algorithms/demo.h"
+#include "algorithms/hanoi.h"
+#include "algorithms/permutations.h"
 #include "commands/command_run.h"
 #include "commands/failures.h"
 #include "tests/fuzz/fuzz_input.h"
