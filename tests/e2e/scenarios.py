@@ -149,7 +149,7 @@ def fehler_abbruch(zolt, out):
     run_command(zolt, "Potenz ", "1e300", "2")
     box = zolt.message()
     assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
-    assert box.title == "Zolt", f"message box titled {box.title!r}"
+    assert box.title == "zolt", f"message box titled {box.title!r}"
     assert not zolt.pane_showing() and zolt.pane_is_empty(), "the pane changed"
 
 
@@ -157,7 +157,7 @@ def unhandled_failure(zolt, out):
     """A base beyond the doubles: the failure box, no exponent prompt, and the program goes on."""
     run_command(zolt, "Potenz ", "1e400")
     box = zolt.message()
-    assert box.title == "Zolt", f"failure box titled {box.title!r}"
+    assert box.title == "zolt", f"failure box titled {box.title!r}"
     assert any("Gleitkommaüberlauf" in label for label in box.labels), f"says {box.labels!r}"
     time.sleep(0.5)
     assert not zolt.dialog_open(), "a prompt followed the failure"
