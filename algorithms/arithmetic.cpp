@@ -1,8 +1,6 @@
 #include "algorithms/arithmetic.h"
 
-#include <cmath>
-
-#include "commands/failures.h"
+#include "commands/round_to_double.h"
 
 namespace zolt {
 namespace {
@@ -25,10 +23,7 @@ int32_t RecursiveProduct(int32_t n) { return static_cast<int32_t>(ProductBits(n)
 
 double RecursivePower(double x, int32_t n) {
   if (n <= 0) return 1.0;
-  const double rest = RecursivePower(x, n - 1);
-  const double product = static_cast<double>(static_cast<long double>(x) * rest);
-  if (std::isinf(product) && !std::isinf(x) && !std::isinf(rest)) throw FloatOverflow();
-  return product;
+  return RoundToDouble(static_cast<long double>(x) * RecursivePower(x, n - 1));
 }
 
 int32_t RecursiveGcd(int32_t a, int32_t b) {
