@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QString>
 #include <chrono>
 #include <cstdio>
@@ -32,6 +33,13 @@ inline QString Joined(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) text += line + '\n';
   if (!text.empty()) text.pop_back();
   return QString::fromStdString(text);
+}
+
+// The settings the window gives its pane, so the baseline does the same work.
+inline void SetUpLikeThePane(QPlainTextEdit& plain) {
+  plain.setReadOnly(true);
+  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
+  plain.setUndoRedoEnabled(false);
 }
 
 // Seconds taken by `work`, for manually timed benchmarks.

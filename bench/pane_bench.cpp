@@ -65,9 +65,7 @@ int main(int argc, char** argv) {
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
 
   QPlainTextEdit plain;
-  plain.setReadOnly(true);
-  plain.setLineWrapMode(QPlainTextEdit::NoWrap);
-  plain.setUndoRedoEnabled(false);
+  zolt::bench::SetUpLikeThePane(plain);
   plain.setFont(form.font());
   plain.resize(form.RichEdit1->size());
   plain.show();

@@ -55,9 +55,7 @@ void OneInsert(benchmark::State& state, QPlainTextEdit* plain, QString text) {
 
 QPlainTextEdit* NewPlainLike(zolt::TForm1& form) {
   auto* plain = new QPlainTextEdit(&form);
-  plain->setReadOnly(true);
-  plain->setLineWrapMode(QPlainTextEdit::NoWrap);
-  plain->setUndoRedoEnabled(false);
+  zolt::bench::SetUpLikeThePane(*plain);
   plain->setGeometry(form.RichEdit1->geometry());
   plain->show();
   return plain;
