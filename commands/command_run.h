@@ -29,8 +29,6 @@ class CommandRun {
   // Shows the pane and appends `lines` in order.
   void Report(const std::vector<std::string>& lines);
 
-  Platform& platform() { return platform_; }
-
  private:
   Platform& platform_;
 };

@@ -56,6 +56,8 @@ class ScriptedPlatform : public Platform {
   // A prompt with nothing queued is cancelled.
   void Answer(std::string text) { answers_.push_back(std::move(text)); }
   void Cancel() { answers_.push_back(std::nullopt); }
+  // Queues `answer` as typed, or a cancelled prompt when it is empty.
+  void Respond(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
 
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& default_text) override;

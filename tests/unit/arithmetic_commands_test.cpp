@@ -16,27 +16,17 @@ namespace {
 using testing::ScriptedPlatform;
 
 using Command = void (*)(Platform&);
-constexpr const char* kCancel = "<cancel>";
+constexpr std::nullopt_t kCancel = std::nullopt;
 
 struct ReportCase {
   const char* name;
   Command command;
-  std::vector<std::string> answers;  // kCancel stands for a cancelled prompt
+  std::vector<std::optional<std::string>> answers;  // kCancel stands for a cancelled prompt
   std::string separator;
   std::vector<std::string> lines;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
-
-void Script(ScriptedPlatform& platform, const std::vector<std::string>& answers) {
-  for (const std::string& answer : answers) {
-    if (answer == kCancel) {
-      platform.Cancel();
-    } else {
-      platform.Answer(answer);
-    }
-  }
-}
 
 std::vector<std::string> SumReport(const std::string& n, const std::string& result) {
   return {" ", "  Rekursive Summe der ersten " + n + " Zahlen", " ",
@@ -63,7 +53,7 @@ TEST_P(ArithmeticReportTest, ShowsThePaneWithTheReportLines) {
   ScriptedPlatform platform;
   platform.separator = c.separator;
   platform.pane.lines = {"left over from an earlier command"};
-  Script(platform, c.answers);
+  for (const std::optional<std::string>& answer : c.answers) platform.Respond(answer);
 
   c.command(platform);
 

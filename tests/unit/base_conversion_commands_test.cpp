@@ -27,10 +27,6 @@ struct ConversionCase {
 
 void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
-void Answer(ScriptedPlatform& platform, const std::optional<std::string>& typed) {
-  typed ? platform.Answer(*typed) : platform.Cancel();
-}
-
 std::vector<std::string> KonvertReport(const std::string& base, const std::string& z,
                                        const std::string& digits) {
   return {" ", "  Systembasis = " + base, "  Gegebene Dezimalzahl = " + z,
@@ -49,8 +45,8 @@ TEST_P(ConversionReportTest, ShowsThePaneWithTheFiveReportLines) {
   const ConversionCase& c = GetParam();
   ScriptedPlatform platform;
   platform.pane.lines = {"left over from an earlier command"};
-  Answer(platform, c.base);
-  Answer(platform, c.number);
+  platform.Respond(c.base);
+  platform.Respond(c.number);
 
   c.command(platform);
 

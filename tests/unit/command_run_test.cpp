@@ -48,7 +48,7 @@ class IntegerPromptTest : public ::testing::TestWithParam<IntegerAnswerCase> {};
 TEST_P(IntegerPromptTest, RepairsAnswersOutsideTheRangeWithTheFallback) {
   const IntegerAnswerCase& c = GetParam();
   ScriptedPlatform platform;
-  c.typed ? platform.Answer(*c.typed) : platform.Cancel();
+  platform.Respond(c.typed);
   EXPECT_EQ(Ask(platform, IntegerRow{"Titel", "Frage", c.default_text, -5, 20, 7}), c.expected);
   ASSERT_EQ(platform.prompts.size(), 1u);
   EXPECT_EQ(platform.prompts[0].default_text, c.default_text);

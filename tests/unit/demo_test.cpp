@@ -195,7 +195,7 @@ TEST_P(DemoDepthTest, DrawsFromTheAcceptedDepthOrFromTen) {
   const DepthCase& c = GetParam();
   ScriptedPlatform platform;
   platform.tick_step = 1000;
-  c.typed ? platform.Answer(*c.typed) : platform.Cancel();
+  platform.Respond(c.typed);
   DemoCommand(platform, kOrigin);
   ASSERT_EQ(platform.drawings.size(), 2u * static_cast<size_t>(c.depth + 1));
   EXPECT_EQ(platform.drawings.front(),

@@ -133,7 +133,7 @@ TEST_P(HanoiCommandTest, ListsForTheAcceptedCountOrForFour) {
   const DiscAnswerCase& c = GetParam();
   ScriptedPlatform platform;
   platform.pane.lines = {"left over from an earlier command"};
-  c.typed ? platform.Answer(*c.typed) : platform.Cancel();
+  platform.Respond(c.typed);
 
   HanoiCommand(platform);
 

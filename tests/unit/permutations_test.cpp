@@ -110,7 +110,7 @@ TEST_P(PermutationsCommandTest, ListsForTheAcceptedCountOrForFour) {
   const CountAnswerCase& c = GetParam();
   ScriptedPlatform platform;
   platform.pane.lines = {"left over from an earlier command"};
-  c.typed ? platform.Answer(*c.typed) : platform.Cancel();
+  platform.Respond(c.typed);
 
   PermutationsCommand(platform);
 

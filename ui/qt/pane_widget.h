@@ -30,7 +30,6 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
 
   // How many characters, each line counting one more for its break, the pane takes.
   void SetCapacity(size_t characters) { capacity_ = characters; }
-  size_t Capacity() const { return capacity_; }
 
  private:
   std::string pending_;  // waiting lines, each ending in '\n'
