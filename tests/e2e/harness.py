@@ -76,9 +76,11 @@ class Desktop:
                 continue
             open(auth, "w").close()
             run(["xauth", "-f", auth, "add", f":{number}", ".", secrets.token_hex(16)])
+            # -noreset: otherwise the server resets when the probe below disconnects, and a
+            # client that connects during the reset (the window manager) is refused.
             server = self._spawn(["Xvfb", f":{number}", "-screen", "0",
                                   f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
-                                  "-auth", auth], f"xvfb-{number}.log")
+                                  "-noreset", "-auth", auth], f"xvfb-{number}.log")
             self.env.update(DISPLAY=f":{number}", XAUTHORITY=auth)
             try:
                 wait_until(f"Xvfb on :{number}", lambda: server.poll() is None and
