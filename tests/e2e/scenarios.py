@@ -1,8 +1,8 @@
 """The end-to-end table: every button of the real window, driven as a user would.
 
-Usage: /usr/bin/python3 scenarios.py BINARY OUTPUT_DIR [--repeat N]
-Runs the table N times in a row on one private desktop, with no retry, saves screenshots in
-OUTPUT_DIR and ends with "N passed, N failed".
+Usage: /usr/bin/python3 scenarios.py BINARY OUTPUT_DIR [--repeat N] [--first K]
+Runs the table (or its first K rows) N times in a row on one private desktop, with no retry,
+saves screenshots in OUTPUT_DIR and ends with "N passed, N failed".
 """
 
 import argparse
@@ -312,6 +312,7 @@ def main():
     parser.add_argument("binary")
     parser.add_argument("output")
     parser.add_argument("--repeat", type=int, default=1)
+    parser.add_argument("--first", type=int, default=len(TABLE), metavar="K")
     args = parser.parse_args()
     os.makedirs(args.output, exist_ok=True)
 
@@ -321,7 +322,7 @@ def main():
     try:
         desktop.start()
         for round_number in range(1, args.repeat + 1):
-            for scenario in TABLE:
+            for scenario in TABLE[:args.first]:
                 began = time.monotonic()
                 try:
                     with _Watchdog(SCENARIO_SECONDS):
