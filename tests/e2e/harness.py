@@ -97,8 +97,10 @@ class Desktop:
         self.bus_pid = int(self.env["DBUS_SESSION_BUS_PID"])
         self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                     "at-spi.log")
-        wait_until("the accessibility bus",
-                   lambda: b"AT_SPI_BUS" in self.tool(["xprop", "-root", "AT_SPI_BUS"]))
+        wait_until("the accessibility bus", self._accessibility_bus_announced)
+
+    def _accessibility_bus_announced(self):
+        return b"AT_SPI_BUS" in self.tool(["xprop", "-root", "AT_SPI_BUS"])
 
     def _spawn(self, args, log, extra_env=None):
         env = dict(self.env, **(extra_env or {}))
