@@ -21,6 +21,7 @@ def summe(zolt, out):
     dialog, = run_command(zolt, "Summe", "1000")
     expect_prompt(dialog, "Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
     expect_pane(zolt, sum_report(1000, 500500))
+    time.sleep(0.3)  # under load weston still shows the closed prompt for a frame or two
     zolt.screenshot(os.path.join(out, "summe.png"))
 
 
