@@ -239,7 +239,7 @@ def demo_figure(zolt, out):
     dialog, = run_command(zolt, "Demo", str(depth))
     started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........\n"], "10")
+                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
 
     def drawn(path, k, way):
         return zolt.ink(path, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
