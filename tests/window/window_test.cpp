@@ -148,11 +148,14 @@ class WindowTest : public QObject {
       QVERIFY2(prompt.label_geometry.bottom() < prompt.edit_geometry.top(), qPrintable(name));
       QVERIFY2(prompt.label_geometry.left() == prompt.edit_geometry.left(), qPrintable(name));
     }
-    // The demo's prompt ends in a line break, which opens no third line.
-    const SeenPrompt& demo = script_->prompts.front();
-    const int line = QFontMetrics(demo.font).lineSpacing();
-    QVERIFY(demo.label_geometry.height() >= 2 * line);
-    QVERIFY(demo.label_geometry.height() < 3 * line);
+    // Each label is as high as its lines: two for the demo, whose closing line break opens
+    // no third, one for every other prompt.
+    const int line = QFontMetrics(script_->prompts.front().font).lineSpacing();
+    for (const SeenPrompt& prompt : script_->prompts) {
+      const int lines = prompt.label.count('\n') + 1;
+      QVERIFY2(prompt.label_geometry.height() >= lines * line, qPrintable(prompt.title));
+      QVERIFY2(prompt.label_geometry.height() < (lines + 1) * line, qPrintable(prompt.title));
+    }
   }
 
   void qtsOwnTextsAreGermanAndEnglishWithoutTheFile() {

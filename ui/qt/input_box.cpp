@@ -32,7 +32,10 @@ void FitCaption(QInputDialog& dialog, const QString& caption) {
   const QLayout* layout = dialog.layout();
   if (label == nullptr || layout == nullptr) return;
   const QMargins margins = layout->contentsMargins();
-  label->setMinimumWidth(PromptWidth(input) - margins.left() - margins.right());
+  const int label_width = PromptWidth(input) - margins.left() - margins.right();
+  label->setMinimumWidth(label_width);
+  // The label's own size hint wraps at a narrower width and would leave empty lines.
+  label->setFixedHeight(label->heightForWidth(label_width));
 }
 
 }  // namespace
