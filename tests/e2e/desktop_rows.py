@@ -158,7 +158,11 @@ def qt_texts_in_german(zolt, out):
     zolt._click_logical(x + width // 2, y + height // 2)
     zolt.keys("ctrl+a")
     zolt.desktop.tool(["xdotool", "click", "3"])
-    time.sleep(0.5)
+    # The menu is a window of its own, beside the main window; the accessibility tree
+    # leaves popups out.
+    wait_until("the context menu", lambda: len(zolt.desktop.tool(
+        ["xdotool", "search", "--onlyvisible", "--class", "zolt"]).split()) >= 2)
+    time.sleep(0.2)  # painted
     zolt.screenshot(os.path.join(out, "context-menu.png"))
     zolt.keys("k")
     copied = wait_until("the text copied by the menu", lambda: (
