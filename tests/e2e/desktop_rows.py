@@ -227,6 +227,7 @@ def demo_depth_20_in_the_real_client_area(zolt, out):
     client area the window really has."""
     width, height = zolt.client[2], zolt.client[3]
     assert (width, height) == (839, 655), f"the window has {width}x{height}"
+    time.sleep(2.0)  # past the program's wait for a maximise, so that wait fixes the origin
     expect_demo_drawn(zolt, out, (width // 3, height // 2), 20, "demo-20-no-wm.png")
 
 
