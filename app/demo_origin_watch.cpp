@@ -5,7 +5,7 @@
 
 namespace zolt {
 
-DemoOriginWatch::DemoOriginWatch(QWidget& window) : QObject(&window), window_(window) {
+DemoOriginWatch::DemoOriginWatch(QWidget& window) : window_(window) {
   wait_.setSingleShot(true);
   wait_.setInterval(kWaitMilliseconds);
   connect(&wait_, &QTimer::timeout, this, [this] {
