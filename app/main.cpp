@@ -1,10 +1,13 @@
 // ZOLT: the program's entry. Creates the window and runs the event loop until "Ende".
 #include <QApplication>
 
+#include "app/qt_german.h"
 #include "app/zolt_u.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The program speaks German whatever the locale; without the file Qt stays in English.
+  zolt::LoadQtGermanTexts(application);
   // The program ends only by "Ende" or the window's close button, both through exit(0).
   QApplication::setQuitOnLastWindowClosed(false);
   zolt::TForm1 form;

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <cmath>
@@ -83,7 +82,8 @@ TForm1::TForm1(QWidget* parent)
       Button9(NewButton("Ende", this)),
       Button10(NewButton("Konvert", this)),
       Button11(NewButton("Rekonvert", this)),
-      platform_(*this, *RichEdit1, Title()) {
+      platform_(*this, *RichEdit1, Title()),
+      demo_origin_(*this) {
   setWindowTitle("ZOLT, Rekursive Algorithmen");
   SetColor(kDesignColor);
   QFont window_font("Arial");
@@ -149,14 +149,8 @@ void TForm1::showEvent(QShowEvent* event) {
 void TForm1::FormActivate() {
   SetColor(kActiveColor);
   FitToScreen();
-  awaiting_maximised_size_ = true;
+  demo_origin_.Start();
   setWindowState(windowState() | Qt::WindowMaximized);
-  // Until the window manager reports the maximised size (without one it never does), the
-  // client area is what maximising would give: the screen's available area less the frame.
-  const QScreen* screen = this->screen();
-  QSize client = screen != nullptr ? screen->availableGeometry().size() : size();
-  client -= frameGeometry().size() - geometry().size();
-  demo_origin_ = {client.width() / 3, client.height() / 2};
 }
 
 void TForm1::FitToScreen() {
@@ -172,14 +166,6 @@ void TForm1::FitToScreen() {
   QFont scaled = font();
   scaled.setPixelSize(fit_.font_pixels);
   setFont(scaled);
-}
-
-void TForm1::resizeEvent(QResizeEvent* event) {
-  qt::Form::resizeEvent(event);
-  if (awaiting_maximised_size_ && event->spontaneous() && (windowState() & Qt::WindowMaximized)) {
-    awaiting_maximised_size_ = false;
-    demo_origin_ = {width() / 3, height() / 2};
-  }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -210,7 +196,7 @@ void TForm1::Run(const std::function<void(Platform&)>& command) noexcept {
 
 void TForm1::Button1Click() { Run(ClearAll); }
 void TForm1::Button2Click() {
-  Run([this](Platform& platform) { DemoCommand(platform, demo_origin_); });
+  Run([this](Platform& platform) { DemoCommand(platform, DemoOrigin()); });
 }
 void TForm1::Button3Click() { Run(SumCommand); }
 void TForm1::Button4Click() { Run(ProductCommand); }

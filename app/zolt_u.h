@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "app/demo_origin_watch.h"
 #include "app/fit_to_screen.h"
 #include "ui/platform.h"
 #include "ui/qt/form.h"
@@ -34,8 +35,9 @@ class TForm1 : public qt::Form {
   void Button10Click();
   void Button11Click();
 
-  // The tip of the demo's figure: a third of the maximised client width, half its height.
-  Point DemoOrigin() const { return demo_origin_; }
+  // The tip of the demo's figure: a third of the client width, half its height, of the
+  // client area the window settled on after it asked to be maximised.
+  Point DemoOrigin() { return demo_origin_.Origin(); }
   // The fit applied at activation; empty before.
   const Fit& AppliedFit() const { return fit_; }
   qt::QtPlatform& platform() { return platform_; }
@@ -59,7 +61,6 @@ class TForm1 : public qt::Form {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -70,9 +71,8 @@ class TForm1 : public qt::Form {
 
   qt::QtPlatform platform_;
   Fit fit_;
-  Point demo_origin_;
+  DemoOriginWatch demo_origin_;
   bool activated_ = false;
-  bool awaiting_maximised_size_ = false;
   int running_commands_ = 0;
 };
 

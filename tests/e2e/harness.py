@@ -46,12 +46,18 @@ def run(args, seconds=10, stdin=None, env=None, capture=True):
 
 
 class Desktop:
-    """Xvfb on a free display, openbox, a session bus and the accessibility bus."""
+    """Xvfb on a free display, openbox, a session bus and the accessibility bus.
 
-    def __init__(self, workdir):
+    `dpi` is set as Xft.dpi, which Qt scales its windows by; `window_manager` off leaves the
+    windows to the bare X server.
+    """
+
+    def __init__(self, workdir, screen=SCREEN, dpi=96, window_manager=True):
         self.workdir = os.path.abspath(workdir)
         self.processes = []
         self.env = dict(os.environ)
+        self.screen, self.dpi, self.window_manager = screen, dpi, window_manager
+        self.scale = dpi / 96  # device pixels per logical pixel of Qt
 
     def start(self):
         os.makedirs(self.workdir, exist_ok=True)
@@ -59,10 +65,13 @@ class Desktop:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         self.env["XDG_RUNTIME_DIR"] = runtime
         self._start_x()
+        if self.dpi != 96:
+            self.tool(["xrdb", "-merge"], stdin=f"Xft.dpi: {self.dpi}\n".encode())
         self._start_buses()
-        self._spawn(["openbox", "--sm-disable"], "openbox.log")
-        wait_until("the window manager",
-                   lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.tool(["xprop", "-root"]))
+        if self.window_manager:
+            self._spawn(["openbox", "--sm-disable"], "openbox.log")
+            wait_until("the window manager", lambda: b"_NET_SUPPORTING_WM_CHECK(WINDOW)"
+                       in self.tool(["xprop", "-root"]))
         # The accessibility client reads these when it first connects.
         os.environ.update({k: self.env[k] for k in
                            ("DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
@@ -79,7 +88,7 @@ class Desktop:
             # -noreset: otherwise the server resets when the probe below disconnects, and a
             # client that connects during the reset (the window manager) is refused.
             server = self._spawn(["Xvfb", f":{number}", "-screen", "0",
-                                  f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
+                                  f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp",
                                   "-noreset", "-auth", auth], f"xvfb-{number}.log")
             self.env.update(DISPLAY=f":{number}", XAUTHORITY=auth)
             try:
@@ -201,17 +210,21 @@ class Zolt:
             [self.binary], "zolt.log",
             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
              "LC_ALL": "", "LANGUAGE": ""})
-        self.window_node = wait_until("the maximised window", self._maximised_window, 15)
+        self.window_node = wait_until("the window", self._settled_window, 15)
         self.client = _extents(self.window_node)
         return self
 
-    def _maximised_window(self):
+    def _settled_window(self):
         node = self._top_level("filler", WINDOW_TITLE)
         if node is None or not _has_state(node, _accessible().STATE_SHOWING):
             return None
+        if not self.desktop.window_manager:
+            return node  # nothing maximises it
         x, y, width, height = _extents(node)
-        # Maximised by the window manager: the full width below the title bar.
-        return node if width == SCREEN[0] and height > SCREEN[1] - 60 else None
+        # Maximised by the window manager: the full width below the title bar, in the
+        # logical pixels the accessibility tree reports.
+        screen_width, screen_height = (round(v / self.desktop.scale) for v in self.desktop.screen)
+        return node if width == screen_width and height > screen_height - 60 else None
 
     def wait_exit(self, seconds=10):
         try:
@@ -274,6 +287,9 @@ class Zolt:
 
     # --- mouse and keys ------------------------------------------------------------------
 
+    def _click_logical(self, x, y):
+        self._click_at(round(x * self.desktop.scale), round(y * self.desktop.scale))
+
     def _click_at(self, x, y):
         # No --sync: it waits forever when the pointer is already there.
         self.desktop.tool(["xdotool", "mousemove", str(x), str(y)])
@@ -283,7 +299,7 @@ class Zolt:
     def click(self, caption):
         """Clicks the button whose accessible name is `caption`."""
         x, y, width, height = _extents(self.control("push button", caption))
-        self._click_at(x + width // 2, y + height // 2)
+        self._click_logical(x + width // 2, y + height // 2)
 
     def keys(self, *names):
         self.desktop.tool(["xdotool", "key", "--clearmodifiers", *names])
@@ -366,7 +382,7 @@ class Zolt:
         x, y, width, height = _extents(self.pane())
         sentinel = "zolt-e2e-" + secrets.token_hex(4)
         self._own_clipboard(sentinel)
-        self._click_at(x + width // 2, y + height // 2)
+        self._click_logical(x + width // 2, y + height // 2)
         self.keys("ctrl+a", "ctrl+c")
         copied = wait_until("the copied pane", lambda: (lambda out: out if out is not None
                             and out.decode("utf-8") != sentinel else None)(self._clipboard()),
@@ -381,7 +397,9 @@ class Zolt:
 
     def ink(self, path, x, y, width, height):
         """How much of a client-area rectangle of a screenshot is darker than the window."""
-        left, top = self.client[0] + x, self.client[1] + y
+        scale = self.desktop.scale  # the rectangle is logical, the screenshot's pixels are not
+        left, top = round((self.client[0] + x) * scale), round((self.client[1] + y) * scale)
+        width, height = round(width * scale), round(height * scale)
         out = self.desktop.tool([CONVERT, path, "-crop", f"{width}x{height}+{left}+{top}",
                                  "+repage", "-colorspace", "Gray", "-threshold", "40%",
                                  "-negate", "-format", "%[fx:mean]", "info:"])

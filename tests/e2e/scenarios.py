@@ -239,7 +239,7 @@ def demo_figure(zolt, out):
     dialog, = run_command(zolt, "Demo", str(depth))
     started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........\n"], "10")
+                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
 
     def drawn(path, k, way):
         return zolt.ink(path, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
@@ -307,28 +307,21 @@ class _Watchdog:
         signal.alarm(0)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("output")
-    parser.add_argument("--repeat", type=int, default=1)
-    parser.add_argument("--first", type=int, default=len(TABLE), metavar="K")
-    args = parser.parse_args()
-    os.makedirs(args.output, exist_ok=True)
-
-    desktop = Desktop(os.path.join(args.output, "desktop"))
+def run_table(table, binary, output, repeat, desktop):
+    """Runs `table` `repeat` times on `desktop`; a failed row's program is ended, the next
+    row starts a fresh one. Returns (passed, failed)."""
     passed = failed = 0
     zolt = None
     try:
         desktop.start()
-        for round_number in range(1, args.repeat + 1):
-            for scenario in TABLE[:args.first]:
+        for round_number in range(1, repeat + 1):
+            for scenario in table:
                 began = time.monotonic()
                 try:
                     with _Watchdog(SCENARIO_SECONDS):
                         if zolt is None or not zolt.running():
-                            zolt = Zolt(desktop, args.binary).start()
-                        scenario(zolt, args.output)
+                            zolt = Zolt(desktop, binary).start()
+                        scenario(zolt, output)
                     passed += 1
                     status = "ok"
                 except Exception as error:
@@ -337,7 +330,7 @@ def main():
                     traceback.print_exc()
                     if zolt is not None:
                         try:
-                            zolt.screenshot(os.path.join(args.output,
+                            zolt.screenshot(os.path.join(output,
                                                          f"failed-{scenario.__name__}.png"))
                         except Exception:
                             traceback.print_exc()
@@ -348,6 +341,19 @@ def main():
         if zolt is not None:
             zolt.kill()
         desktop.stop()
+    return passed, failed
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary")
+    parser.add_argument("output")
+    parser.add_argument("--repeat", type=int, default=1)
+    parser.add_argument("--first", type=int, default=len(TABLE), metavar="K")
+    args = parser.parse_args()
+    os.makedirs(args.output, exist_ok=True)
+    passed, failed = run_table(TABLE[:args.first], args.binary, args.output, args.repeat,
+                               Desktop(os.path.join(args.output, "desktop")))
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 and passed > 0 else 1
 

@@ -75,6 +75,10 @@ void DialogScript::Poll() {
   seen.selected = edit != nullptr ? edit->selectedText() : QString();
   seen.max_length = edit != nullptr ? edit->maxLength() : 0;
   seen.buttons = ButtonTexts(dialog, &seen.default_button);
+  seen.geometry = dialog->geometry();
+  seen.label_geometry = label != nullptr ? label->geometry() : QRect();
+  seen.edit_geometry = edit != nullptr ? edit->geometry() : QRect();
+  seen.font = dialog->font();
   prompts.push_back(seen);
 
   Step step{Action::kCancel, {}};

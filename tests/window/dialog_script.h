@@ -1,7 +1,9 @@
 // Answers the program's real dialogs from a script: a timer finds the active modal widget and
 // handles it as a user would, recording what it saw.
 #pragma once
+#include <QFont>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -20,6 +22,10 @@ struct SeenPrompt {
   bool word_wrap = false;
   QStringList buttons;
   QString default_button;
+  QRect geometry;  // of the dialog, as placed on the screen
+  QRect label_geometry;
+  QRect edit_geometry;
+  QFont font;
 };
 
 struct SeenMessage {

@@ -23,6 +23,8 @@ const std::map<std::pair<int, int>, WorkedExample> kExamples = {
     {{1280, 1024}, {13, 17, "Button1", QRect(43, 43, 145, 30)}},
     {{1920, 1080}, {14, 19, "Bevel1", QRect(34, 23, 192, 687)}},
     {{800, 600}, {8, 11, "Button9", QRect(27, 359, 90, 21)}},
+    // 2560 x 1440 at 200 %: Qt's logical screen, whatever the device pixels.
+    {{1280, 720}, {9, 12, "Button1", QRect(32, 32, 109, 22)}},
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The window through its real widgets and dialogs, on an offscreen screen of 1280 x 1024.
 #include <QApplication>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "app/qt_german.h"
 #include "tests/window/dialog_script.h"
 #include "tests/window/window_fixture.h"
 #include "ui/output_pane.h"
@@ -83,6 +85,8 @@ class WindowTest : public QObject {
     QApplication::sendEvent(form_.get(), &activate);
     form_->hide();
     form_->show();
+    form_->showNormal();  // the user restores and resizes it
+    form_->resize(600, 400);
     QTest::qWait(50);
     QCOMPARE(form_->Button1->geometry(), button1);
     QCOMPARE(form_->font(), font);
@@ -120,6 +124,54 @@ class WindowTest : public QObject {
     QTest::mouseClick(form_->findChild<QPushButton*>(button), Qt::LeftButton);
     QVERIFY(!script_->prompts.empty());
     QCOMPARE(script_->prompts.front().title, first_prompt);
+  }
+
+  void everyPromptShowsItsWholeCaptionCentredOnTheScreen() {
+    for (QPushButton* button :
+         {form_->Button2, form_->Button3, form_->Button4, form_->Button5, form_->Button6,
+          form_->Button7, form_->Button8, form_->Button10, form_->Button11}) {
+      script_->Type("0");  // the demo's shortest depth; every later prompt is cancelled
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(script_->prompts.size(), size_t{13});
+    const QRect screen = form_->screen()->availableGeometry();
+    for (const SeenPrompt& prompt : script_->prompts) {
+      const QString& name = prompt.title;
+      QFont title_font = prompt.font;
+      title_font.setBold(true);
+      const int caption = QFontMetrics(title_font).horizontalAdvance(prompt.title);
+      // On this 96 dpi screen: the bold caption with the title bar's icon and buttons.
+      QVERIFY2(prompt.geometry.width() >= 7 * prompt.title.size() + 130, qPrintable(name));
+      QVERIFY2(prompt.geometry.width() >= caption + 130, qPrintable(name));
+      QVERIFY2(std::abs(prompt.geometry.center().x() - screen.center().x()) <= 1, qPrintable(name));
+      QVERIFY2(std::abs(prompt.geometry.center().y() - screen.center().y()) <= 1, qPrintable(name));
+      QVERIFY2(prompt.label_geometry.bottom() < prompt.edit_geometry.top(), qPrintable(name));
+      QVERIFY2(prompt.label_geometry.left() == prompt.edit_geometry.left(), qPrintable(name));
+    }
+    // Each label is as high as its lines: two for the demo, whose closing line break opens
+    // no third, one for every other prompt.
+    const int line = QFontMetrics(script_->prompts.front().font).lineSpacing();
+    for (const SeenPrompt& prompt : script_->prompts) {
+      const int lines = prompt.label.count('\n') + 1;
+      QVERIFY2(prompt.label_geometry.height() >= lines * line, qPrintable(prompt.title));
+      QVERIFY2(prompt.label_geometry.height() < (lines + 1) * line, qPrintable(prompt.title));
+    }
+  }
+
+  void qtsOwnTextsAreGermanAndEnglishWithoutTheFile() {
+    const auto copy_action = [this] {
+      std::unique_ptr<QMenu> menu(form_->RichEdit1->createStandardContextMenu());
+      QStringList texts;
+      for (const QAction* action : menu->actions())
+        texts << action->text().remove('&').section('\t', 0, 0);
+      return texts;
+    };
+    QVERIFY(!LoadQtGermanTexts(*qApp, "/nonexistent"));
+    QVERIFY(copy_action().contains("Copy"));
+    QVERIFY(LoadQtGermanTexts(*qApp));
+    QVERIFY(copy_action().contains("Kopieren"));
+    QVERIFY(copy_action().contains("Alles auswählen"));
+    QCOMPARE(form_->platform().DecimalSeparator(), std::string(","));
   }
 
   void summeListsItsFiveLinesAfterARealPrompt() {
@@ -162,10 +214,11 @@ class WindowTest : public QObject {
   }
 
   void aPromptShowsACarriageReturnAsALineBreak() {
-    const QString typed = "Zeile eins\rZeile zwei";
+    const QString typed = "Zeile eins\rZeile zwei\r\r";
     script_->Cancel();
     form_->platform().InputBox("Titel", typed.toStdString(), "x");
-    QCOMPARE(script_->prompts.front().label, QString("Zeile eins\nZeile zwei"));
+    // The last line break only closes the empty line before it.
+    QCOMPARE(script_->prompts.front().label, QString("Zeile eins\nZeile zwei\n"));
   }
 
   void anOverflowInsideTheGuardShowsFehlerAbbruch() {

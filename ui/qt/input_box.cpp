@@ -1,14 +1,44 @@
 #include "ui/qt/input_box.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
+#include "ui/qt/prompt_width.h"
 #include "ui/qt/screen_centre.h"
 
 namespace zolt::qt {
+namespace {
+
+// Wide enough for the window manager to show the whole caption in the title bar.
+void FitCaption(QInputDialog& dialog, const QString& caption) {
+  const QScreen* screen = ScreenOf(dialog);
+  QFont title_font = dialog.font();
+  title_font.setBold(true);
+  PromptWidthInput input;
+  input.caption_characters = static_cast<int>(caption.size());
+  input.caption_bold_pixels = QFontMetrics(title_font).horizontalAdvance(caption);
+  input.font_scale = dialog.logicalDpiX() / 96.0;
+  input.content_width = dialog.sizeHint().width();
+  input.screen_width = screen != nullptr ? screen->availableGeometry().width() : 0;
+  // The dialog's layout sets its own minimum size, so the width is asked of the label; word
+  // wrap then breaks the prompt only where the wider label needs it.
+  auto* label = dialog.findChild<QLabel*>();
+  const QLayout* layout = dialog.layout();
+  if (label == nullptr || layout == nullptr) return;
+  const QMargins margins = layout->contentsMargins();
+  const int label_width = PromptWidth(input) - margins.left() - margins.right();
+  label->setMinimumWidth(label_width);
+  // The label's own size hint wraps at a narrower width and would leave empty lines.
+  label->setFixedHeight(label->heightForWidth(label_width));
+}
+
+}  // namespace
 
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
                  const QString& default_text) {
@@ -17,6 +47,8 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
   dialog.setWindowTitle(caption);
   QString label = prompt;
   label.replace(QChar('\r'), QChar('\n'));
+  // A line break at the very end closes the last line and opens none of its own.
+  if (label.endsWith(QChar('\n'))) label.chop(1);
   dialog.setLabelText(label);
   dialog.setOkButtonText("OK");
   dialog.setCancelButtonText("Abbrechen");
@@ -29,6 +61,7 @@ QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
   if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
     if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok)) ok->setDefault(true);
   }
+  FitCaption(dialog, caption);
   CentreOnScreen(dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : default_text;
 }

@@ -6,9 +6,13 @@
 
 namespace zolt::qt {
 
-void CentreOnScreen(QWidget& dialog) {
+const QScreen* ScreenOf(const QWidget& dialog) {
   const QWidget* anchor = dialog.parentWidget() ? dialog.parentWidget() : &dialog;
-  const QScreen* screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+  return anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+}
+
+void CentreOnScreen(QWidget& dialog) {
+  const QScreen* screen = ScreenOf(dialog);
   if (screen == nullptr) return;
   dialog.adjustSize();
   QRect frame(QPoint(0, 0), dialog.size());
