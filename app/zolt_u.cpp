@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <array>
 #include <cmath>
 
 #include "algorithms/arithmetic_commands.h"
@@ -21,7 +22,7 @@
 
 namespace zolt {
 
-TForm1* Form1 = nullptr;
+TForm1* Form1 = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace {
 
@@ -95,9 +96,9 @@ TForm1::TForm1(QWidget* parent)
   Bevel1->lower();
   const Design design = DesignLayout();
   const std::vector<QWidget*> controls = Controls();
-  const char* const names[] = {"RichEdit1", "Bevel1",   "Button1", "Button2", "Button3",
-                               "Button4",   "Button5",  "Button6", "Button7", "Button8",
-                               "Button9",   "Button10", "Button11"};
+  const std::array names = {"RichEdit1", "Bevel1",   "Button1", "Button2", "Button3",
+                            "Button4",   "Button5",  "Button6", "Button7", "Button8",
+                            "Button9",   "Button10", "Button11"};
   for (size_t i = 0; i < controls.size(); ++i) {
     const Rect& r = design.controls[i];
     controls[i]->setGeometry(r.left, r.top, r.width, r.height);
@@ -176,7 +177,8 @@ void TForm1::FitToScreen() {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
   qt::Form::resizeEvent(event);
-  if (awaiting_maximised_size_ && event->spontaneous() && (windowState() & Qt::WindowMaximized)) {
+  if (awaiting_maximised_size_ && event->spontaneous() &&
+      windowState().testFlag(Qt::WindowMaximized)) {
     awaiting_maximised_size_ = false;
     demo_origin_ = {width() / 3, height() / 2};
   }
