@@ -34,7 +34,7 @@ class HanoiListing {
 
  private:
   // Carries the top k discs from `from` to `to`, parking the smaller ones on `via`.
-  void Hanoi(int32_t k, PegLabel from, PegLabel via, PegLabel to) {
+  void Hanoi(int32_t k, const PegLabel& from, const PegLabel& via, const PegLabel& to) {
     if (k == 1) {
       MoveDisc(1, from, to);
       return;
@@ -45,7 +45,7 @@ class HanoiListing {
   }
 
   // Counts the move and adds its line, the number right-aligned in three characters.
-  void MoveDisc(int32_t disc, PegLabel from, PegLabel to) {
+  void MoveDisc(int32_t disc, const PegLabel& from, const PegLabel& to) {
     ++move_count_;
     std::string number = std::to_string(move_count_);
     if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');

@@ -2,6 +2,7 @@
 
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "commands/failures.h"
 #include "ui/output_pane.h"
@@ -10,7 +11,7 @@ namespace zolt {
 
 std::string FailureText(std::exception_ptr failure) {
   try {
-    std::rethrow_exception(failure);
+    std::rethrow_exception(std::move(failure));
   } catch (const FloatOverflow& e) {
     return e.what();
   } catch (const PaneFull& e) {

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <array>
 #include <cmath>
 
 #include "algorithms/arithmetic_commands.h"
@@ -20,7 +21,7 @@
 
 namespace zolt {
 
-TForm1* Form1 = nullptr;
+TForm1* Form1 = nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 namespace {
 
@@ -95,9 +96,9 @@ TForm1::TForm1(QWidget* parent)
   Bevel1->lower();
   const Design design = DesignLayout();
   const std::vector<QWidget*> controls = Controls();
-  const char* const names[] = {"RichEdit1", "Bevel1",   "Button1", "Button2", "Button3",
-                               "Button4",   "Button5",  "Button6", "Button7", "Button8",
-                               "Button9",   "Button10", "Button11"};
+  const std::array names = {"RichEdit1", "Bevel1",   "Button1", "Button2", "Button3",
+                            "Button4",   "Button5",  "Button6", "Button7", "Button8",
+                            "Button9",   "Button10", "Button11"};
   for (size_t i = 0; i < controls.size(); ++i) {
     const Rect& r = design.controls[i];
     controls[i]->setGeometry(r.left, r.top, r.width, r.height);

@@ -76,7 +76,7 @@ class TForm1 : public qt::Form {
   int running_commands_ = 0;
 };
 
-// The window, for the whole run.
-extern TForm1* Form1;
+// The window, for the whole run; global like the form designer's.
+extern TForm1* Form1;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 }  // namespace zolt

@@ -22,7 +22,10 @@ inline std::vector<std::string> TabAndEightLetters() {
   lines.reserve(40320);
   for (int i = 0; i < 40320; ++i) {
     std::string line = "\tabcdefgh";
-    for (int j = 1, k = i; j <= 8; ++j, k /= 7) line[static_cast<size_t>(j)] += k % 7;
+    for (int j = 1, k = i; j <= 8; ++j, k /= 7) {
+      auto& letter = line[static_cast<size_t>(j)];
+      letter = static_cast<char>(letter + k % 7);
+    }
     lines.push_back(line);
   }
   return lines;
@@ -70,7 +73,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (ms_.count(measured_) == 0 || ms_.count(baseline_) == 0) return;
+    if (!ms_.contains(measured_) || !ms_.contains(baseline_)) return;
     std::printf("%s: %.1f ms, %s: %.1f ms, ratio %.2f\n", measured_.c_str(), ms_[measured_],
                 baseline_.c_str(), ms_[baseline_], ms_[measured_] / ms_[baseline_]);
   }

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
             form.Button1, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
                                           Qt::NoButton, {}, mouse));
       }
-      clicks.push_back({before, Clock::now()});
+      clicks.emplace_back(before, Clock::now());
     }
   });
 

@@ -75,7 +75,7 @@ long PeakKilobytes() {
 
 QString ListingText(zolt::TForm1& form) {
   ListEight(form);
-  const QString text = form.RichEdit1->Lines().join('\n');
+  QString text = form.RichEdit1->Lines().join('\n');
   form.RichEdit1->Clear();
   return text;
 }

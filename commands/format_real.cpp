@@ -1,5 +1,6 @@
 #include "commands/format_real.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,10 +19,11 @@ struct Decimal {
 };
 
 Decimal RoundedDecimal(double magnitude) {
-  char buffer[kExactPrecision + 16];
-  const std::to_chars_result written = std::to_chars(
-      buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kExactPrecision);
-  const std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
+  std::array<char, kExactPrecision + 16> buffer{};
+  const std::to_chars_result written =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                    std::chars_format::scientific, kExactPrecision);
+  const std::string_view text(buffer.data(), static_cast<size_t>(written.ptr - buffer.data()));
   const size_t e_position = text.find('e');
   std::string exact = std::string(1, text[0]) + std::string(text.substr(2, e_position - 2));
   int exponent = std::stoi(std::string(text.substr(e_position + 1))) + 1;
@@ -52,7 +54,7 @@ std::string FixedPoint(const Decimal& d, std::string_view separator) {
   if (count <= d.exponent) {
     return d.digits + std::string(static_cast<size_t>(d.exponent - count), '0');
   }
-  const size_t whole = static_cast<size_t>(d.exponent);
+  const auto whole = static_cast<size_t>(d.exponent);
   return d.digits.substr(0, whole) + std::string(separator) + d.digits.substr(whole);
 }
 

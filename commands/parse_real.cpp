@@ -1,7 +1,7 @@
 #include "commands/parse_real.h"
 
-#include <locale.h>
-#include <stdlib.h>
+#include <locale.h>  // NOLINT(modernize-deprecated-headers): POSIX newlocale
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): POSIX strtold_l
 
 #include <cerrno>
 #include <cmath>
@@ -84,7 +84,7 @@ std::optional<RealShape> ParseShape(std::string_view text) {
 }
 
 locale_t ClassicLocale() {
-  static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
   return classic;
 }
 

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScriptedPlatform platform;
   platform.tick_step = 1000;  // every pause of the demo ends at its second reading
-  if (small_pane) platform.pane.capacity = (data[1] & 0x7F) * 8u;
+  if (small_pane) platform.pane.capacity = static_cast<size_t>(data[1] & 0x7F) * 8;
 
   bool answers_are_text = true;
   std::string_view answers = zolt::fuzz::AsText(data + 3, size - 3);

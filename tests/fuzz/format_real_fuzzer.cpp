@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           "rounded to 15 digits, half away from zero");
 
   // Rounding to 15 digits can carry the largest doubles past the double range.
-  const double stored = static_cast<double>(*read);
+  const auto stored = static_cast<double>(*read);
   if (std::isinf(stored)) {
     Require(std::fabs(value) > 1.797693134862315e308, "only the largest doubles round over");
     return 0;

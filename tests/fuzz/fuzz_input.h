@@ -8,6 +8,7 @@
 namespace zolt::fuzz {
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the bytes are the text
   return {reinterpret_cast<const char*>(data), size};
 }
 

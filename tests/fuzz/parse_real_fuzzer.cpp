@@ -1,6 +1,6 @@
 // Any text: ParseReal must not crash or hang; an overflow may only escape as FloatOverflow.
-#include <locale.h>
-#include <stdlib.h>
+#include <locale.h>  // NOLINT(modernize-deprecated-headers): POSIX newlocale
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): POSIX strtold_l
 
 #include <cmath>
 #include <string>
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // the one the C library reads from the same text.
   if (HasMantissaDigit(text) && std::isfinite(*value) && *value != 0) {
     const std::string copy(text);
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
     char* end = nullptr;
     const long double reference = strtold_l(copy.c_str(), &end, classic);
     if (*end == '\0') Require(reference == *value, "the value the C library reads");

@@ -54,8 +54,8 @@ class ScriptedPlatform : public Platform {
  public:
   // Queues the text typed into the next prompt; Cancel() queues a cancelled prompt.
   // A prompt with nothing queued is cancelled.
-  void Answer(std::string text) { answers_.push_back(std::move(text)); }
-  void Cancel() { answers_.push_back(std::nullopt); }
+  void Answer(std::string text) { answers_.emplace_back(std::move(text)); }
+  void Cancel() { answers_.emplace_back(std::nullopt); }
   // Queues `answer` as typed, or a cancelled prompt when it is empty.
   void Respond(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
 

@@ -116,7 +116,9 @@ class BadInputTest : public ::testing::TestWithParam<CommandCase> {};
 
 TEST_P(BadInputTest, EveryRunEndsInAReportTheGuardOrTheUnhandledOverflow) {
   std::mt19937 random(20261216);
-  int reports = 0, guards = 0, escapes = 0;
+  int reports = 0;
+  int guards = 0;
+  int escapes = 0;
   for (int run = 0; run < kRunsPerCommand; ++run) {
     ScriptedPlatform platform;
     platform.tick_step = 1000;  // every pause of the demo is one round of events

@@ -86,7 +86,7 @@ TEST_P(DrawRecursionTimingTest, PausesMoreThan400MsBetweenDrawingsAnd800AroundTh
   for (size_t i = 1; i < drawn.size(); ++i) {
     EXPECT_GT(drawn[i].tick - drawn[i - 1].tick, 400u) << "drawing " << i;
   }
-  const size_t tip = static_cast<size_t>(depth);
+  const auto tip = static_cast<size_t>(depth);
   EXPECT_GT(drawn[tip + 1].tick - drawn[tip].tick, 800u);
 }
 

@@ -19,7 +19,7 @@ QColor Form::Color() const { return palette().color(QPalette::Window); }
 
 QRect Form::TextRect(const DrawnText& drawn) const {
   const QFontMetrics metrics(font());
-  return QRect(drawn.top_left, QSize(metrics.horizontalAdvance(drawn.text), metrics.height()));
+  return {drawn.top_left, QSize(metrics.horizontalAdvance(drawn.text), metrics.height())};
 }
 
 void Form::TextOut(QPoint top_left, const QString& text) {

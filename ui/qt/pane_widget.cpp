@@ -35,9 +35,10 @@ void PaneWidget::Add(const std::string& line) {
   const size_t needed = Utf16Length(line) + 1;
   if (needed > capacity_ - used_) throw PaneFull();
   // Whoever forgets to flush, the event loop does it before it handles anything else.
-  if (pending_.empty())
+  if (pending_.empty()) {
     QMetaObject::invokeMethod(
         this, [this] { Flush(); }, Qt::QueuedConnection);
+  }
   pending_ += line;
   pending_ += '\n';
   used_ += needed;

@@ -15,6 +15,8 @@ class QtPlatform : public Platform {
  public:
   // Dialogs open over `form` and carry `title` when they have no caption of their own.
   QtPlatform(Form& form, PaneWidget& pane, QString title);
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
   ~QtPlatform() override;
 
   std::string InputBox(const std::string& caption, const std::string& prompt,
