@@ -63,14 +63,24 @@ Natural FromInteger(uint64_t value) {
 
 Natural FromDigits(const std::string& decimal_digits) {
   Natural n;
-  for (char c : decimal_digits) MultiplyAdd(n, 10, static_cast<uint32_t>(c - '0'));
+  for (size_t i = 0; i < decimal_digits.size(); i += 9) {
+    const std::string chunk = decimal_digits.substr(i, 9);
+    uint32_t scale = 1;
+    for (size_t k = 0; k < chunk.size(); ++k) scale *= 10;
+    MultiplyAdd(n, scale, static_cast<uint32_t>(std::stoul(chunk)));
+  }
   return n;
 }
 
 std::string ToDigits(Natural n) {
-  std::string digits(1, '0');
-  if (!n.limbs.empty()) digits.clear();
-  while (!n.limbs.empty()) digits.push_back(static_cast<char>('0' + DivideInPlace(n, 10)));
+  std::string digits;
+  while (n.limbs.size() > 0) {
+    uint32_t chunk = DivideInPlace(n, 1'000'000'000);
+    for (int k = 0; k < 9 && (chunk != 0 || !n.limbs.empty()); ++k, chunk /= 10) {
+      digits.push_back(static_cast<char>('0' + chunk % 10));
+    }
+  }
+  if (digits.empty()) digits.push_back('0');
   std::reverse(digits.begin(), digits.end());
   return digits;
 }

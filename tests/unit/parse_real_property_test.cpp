@@ -3,6 +3,7 @@
 // decides the rounding by comparing each decimal with the midpoints themselves.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <iostream>
@@ -21,6 +22,8 @@ namespace {
 using exact::kDouble;
 using exact::kExtended;
 
+int64_t FloorDivide(int64_t a, int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
 // The typed text and its exact magnitude, digits * 10^exponent.
 struct SampleDecimal {
   std::string text;
@@ -35,10 +38,10 @@ class MidpointDecimals {
   explicit MidpointDecimals(uint64_t seed) : random_(seed) {}
 
   SampleDecimal Next() {
-    const uint64_t kind = Below(100);
-    if (kind < 70) return NearDoubleRange();
-    if (kind < 95) return Near(Significand(), Between(-24, 80), 45);
-    if (kind < 98) return Near(Significand(), Between(-16445, 16320), Between(21, 40));
+    const uint64_t kind = Below(1000);
+    if (kind < 700) return NearDoubleRange();
+    if (kind < 980) return NearTie();
+    if (kind < 990) return NearAnywhere();
     return NearTheEnds();
   }
 
@@ -48,32 +51,60 @@ class MidpointDecimals {
     return low + static_cast<int64_t>(Below(static_cast<uint64_t>(high - low + 1)));
   }
   uint64_t Significand() { return random_() | uint64_t{1} << 63; }
+  int64_t Digits() { return Between(21, 40); }
+
+  // Every draw is a statement of its own: the order in which a call's arguments are
+  // evaluated differs between compilers, and the sample must not.
+  SampleDecimal Near(uint64_t significand, int64_t exponent, int64_t digits) {
+    return Near(significand, exponent, digits, Below(2) == 0);
+  }
 
   // Half of these sit next to a 64-bit value that is itself halfway between two doubles:
   // the decimals where rounding twice can differ from rounding once.
   SampleDecimal NearDoubleRange() {
     uint64_t significand = Significand();
     if (Below(2) == 0) significand = (significand & ~uint64_t{0x7FF}) | (0x400 - Below(2));
-    return Near(significand, Between(-1137, 960), Between(21, 40));
+    const int64_t exponent = Between(-1137, 960);
+    return Near(significand, exponent, Digits());
+  }
+
+  // Short enough that 45 digits often hold the whole midpoint: exact ties.
+  SampleDecimal NearTie() {
+    const uint64_t significand = Significand();
+    return Near(significand, Between(-24, 80), 45);
+  }
+
+  SampleDecimal NearAnywhere() {
+    const uint64_t significand = Significand();
+    const int64_t exponent = Between(-16445, 16320);
+    return Near(significand, exponent, Digits());
   }
 
   SampleDecimal NearTheEnds() {
     switch (Below(3)) {
-      case 0:
-        return Near(~uint64_t{0} - Below(4), 16320, Between(21, 40));
-      case 1:
-        return Near(Below(1000), -16445, Between(21, 40));
-      default:
-        return Near(random_() >> Below(64), -16445, Between(21, 40));
+      case 0: {
+        const uint64_t significand = ~uint64_t{0} - Below(4);
+        return Near(significand, 16320, Digits());
+      }
+      case 1: {
+        const uint64_t significand = Below(1000);
+        return Near(significand, -16445, Digits());
+      }
+      default: {
+        const uint64_t bits = random_();
+        const uint64_t significand = bits >> Below(64);
+        return Near(significand, -16445, Digits());
+      }
     }
   }
 
   // The first `digits` digits of (2m + 1) * 2^(exponent - 1), or the decimal one unit of
   // their last place above; the whole midpoint when it has no more digits than that.
-  SampleDecimal Near(uint64_t m, int64_t exponent, int64_t digits) {
-    const double log10_midpoint = std::log10(2.0 * static_cast<double>(m) + 1) +
-                                  static_cast<double>(exponent - 1) * std::log10(2.0);
-    const int64_t scale = digits - 1 - static_cast<int64_t>(std::floor(log10_midpoint));
+  SampleDecimal Near(uint64_t m, int64_t exponent, int64_t digits, bool above) {
+    // Its number of decimal digits, from its number of bits, in integers alone so that every
+    // machine counts alike; one more or less only changes the length of the decimal.
+    const int64_t bits = std::bit_width(m) + exponent;
+    const int64_t scale = digits - 1 - FloorDivide(bits * 30103, 100000);
     exact::Natural n = exact::TwicePlusOne(m);
     if (scale >= 0) {
       n = exact::Times(n, exact::PowerOfFive(scale));
@@ -84,7 +115,7 @@ class MidpointDecimals {
                             : exact::ShiftedRight(n, 1 - exponent);
       n = exact::DroppedDecimalDigits(n, -scale);
     }
-    if (Below(2) == 0) n = exact::PlusOne(n);
+    if (above) n = exact::PlusOne(n);
     return Typed(exact::ToDigits(n), -scale);
   }
 
