@@ -40,8 +40,8 @@ class MidpointDecimals {
   SampleDecimal Next() {
     const uint64_t kind = Below(1000);
     if (kind < 700) return NearDoubleRange();
-    if (kind < 980) return NearTie();
-    if (kind < 990) return NearAnywhere();
+    if (kind < 990) return NearTie();
+    if (kind < 995) return NearAnywhere();
     return NearTheEnds();
   }
 
