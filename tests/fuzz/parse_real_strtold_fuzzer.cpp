@@ -53,6 +53,20 @@ bool HasMantissaDigit(std::string_view text) {
          std::string_view::npos;
 }
 
+// What the reader made of a text: a value, an overflow, or nothing when it refused it.
+struct Reading {
+  std::optional<zolt::ExtendedReal> value;
+  bool overflow = false;
+};
+
+Reading Read(std::string_view text) {
+  try {
+    return {zolt::ParseReal(text), false};
+  } catch (const zolt::FloatOverflow&) {
+    return {std::nullopt, true};
+  }
+}
+
 #if LDBL_MANT_DIG == 64
 
 struct Reference {
@@ -79,24 +93,20 @@ long double AsLongDouble(const zolt::ExtendedReal& value) {
   return value.negative ? -magnitude : magnitude;
 }
 
-void Compare(std::string_view text) {
+void Compare(std::string_view text, const Reading& reading) {
   const long long exponent = DecimalExponent(text);
   if (!HasMantissaDigit(text) || exponent >= 5120 || exponent <= -5120) return;
   const Reference reference = ReadWithTheCLibrary(text);
   ++compared.texts;
-  try {
-    const std::optional<zolt::ExtendedReal> value = zolt::ParseReal(text);
-    Require(value.has_value(), "the reader accepts what it accepted before");
-    Require(!reference.overflow, "overflows where the C library does");
-    Require(SameBits(AsLongDouble(*value), reference.value), "the C library's value");
-  } catch (const zolt::FloatOverflow&) {
-    Require(reference.overflow, "overflows only where the C library does");
+  Require(reading.overflow == reference.overflow, "overflows where the C library does");
+  if (!reading.overflow) {
+    Require(SameBits(AsLongDouble(*reading.value), reference.value), "the C library's value");
   }
 }
 
 #else
 
-void Compare(std::string_view) {}
+void Compare(std::string_view, const Reading&) {}
 
 #endif
 
@@ -116,12 +126,10 @@ std::string AsNumberText(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text = AsNumberText(data, size);
-  try {
-    if (!zolt::ParseReal(text)) return 0;
-  } catch (const zolt::FloatOverflow&) {
-  }
+  const Reading reading = Read(text);
+  if (!reading.value && !reading.overflow) return 0;
   // The reader skips only blanks, so the C library is given the text after them.
   const std::string_view number(text);
-  Compare(number.substr(std::min(number.find_first_not_of(' '), number.size())));
+  Compare(number.substr(std::min(number.find_first_not_of(' '), number.size())), reading);
   return 0;
 }
