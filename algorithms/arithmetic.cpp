@@ -1,5 +1,8 @@
 #include "algorithms/arithmetic.h"
 
+#include <cmath>
+
+#include "commands/extended_real.h"
 #include "commands/round_to_double.h"
 
 namespace zolt {
@@ -23,7 +26,10 @@ int32_t RecursiveProduct(int32_t n) { return static_cast<int32_t>(ProductBits(n)
 
 double RecursivePower(double x, int32_t n) {
   if (n <= 0) return 1.0;
-  return RoundToDouble(static_cast<long double>(x) * RecursivePower(x, n - 1));
+  const double rest = RecursivePower(x, n - 1);
+  // An infinite factor gives the same infinity in every format, and no overflow.
+  if (!std::isfinite(x) || !std::isfinite(rest)) return x * rest;
+  return RoundToDouble(ExtendedProduct(x, rest));
 }
 
 int32_t RecursiveGcd(int32_t a, int32_t b) {

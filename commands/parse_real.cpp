@@ -1,15 +1,9 @@
 #include "commands/parse_real.h"
 
-#include <locale.h>  // NOLINT(modernize-deprecated-headers): POSIX newlocale
-#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): POSIX strtold_l
-
-#include <cerrno>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
-#include "commands/failures.h"
+#include "commands/decimal_to_extended.h"
 
 namespace zolt {
 namespace {
@@ -83,37 +77,28 @@ std::optional<RealShape> ParseShape(std::string_view text) {
   return shape;
 }
 
-locale_t ClassicLocale() {
-  static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return classic;
-}
-
-// Correctly rounded by the C library, read under the "C" locale whatever the user's is.
-long double ReadExtended(const RealShape& shape, size_t first_nonzero) {
-  std::string canonical = shape.negative ? "-" : "";
-  canonical.append(shape.mantissa, first_nonzero);
-  canonical += 'e';
-  canonical += std::to_string(shape.decimal_exponent);
-  errno = 0;
-  const long double value = strtold_l(canonical.c_str(), nullptr, ClassicLocale());
-  if (errno == ERANGE && std::isinf(value)) throw FloatOverflow();
-  return value;
+// The digits from the first to the last that is not zero, and the exponent that goes with them.
+Decimal Significant(const RealShape& shape) {
+  const std::string_view all = shape.mantissa;
+  const size_t first = all.find_first_not_of('0');
+  const size_t last = all.find_last_not_of('0');
+  return {all.substr(first, last - first + 1),
+          shape.decimal_exponent + static_cast<int64_t>(all.size() - last - 1)};
 }
 
 }  // namespace
 
-std::optional<long double> ParseReal(std::string_view text) {
+std::optional<ExtendedReal> ParseReal(std::string_view text) {
   const std::optional<RealShape> shape = ParseShape(text);
   if (!shape) return std::nullopt;
-  const long double sign = shape->negative ? -1.0L : 1.0L;
   if (shape->decimal_exponent >= kInfinityExponent) {
-    return sign * std::numeric_limits<long double>::infinity();
+    return ExtendedReal{.negative = shape->negative, .infinite = true};
   }
-  const size_t first_nonzero = shape->mantissa.find_first_not_of('0');
-  if (shape->decimal_exponent <= -kInfinityExponent || first_nonzero == std::string::npos) {
-    return sign * 0.0L;
+  if (shape->decimal_exponent <= -kInfinityExponent ||
+      shape->mantissa.find_first_not_of('0') == std::string::npos) {
+    return ExtendedReal{.negative = shape->negative};
   }
-  return ReadExtended(*shape, first_nonzero);
+  return ReadExtended(Significant(*shape), shape->negative);
 }
 
 }  // namespace zolt

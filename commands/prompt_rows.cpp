@@ -22,7 +22,7 @@ int32_t Ask(Platform& platform, const IntegerRow& row) {
 }
 
 double Ask(Platform& platform, const RealRow& row) {
-  const std::optional<long double> value = ParseReal(Prompt(platform, row));
+  const std::optional<ExtendedReal> value = ParseReal(Prompt(platform, row));
   if (!value) return row.fallback;
   return RoundToDouble(*value);
 }

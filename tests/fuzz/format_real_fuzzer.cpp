@@ -9,6 +9,7 @@
 #include "commands/failures.h"
 #include "commands/format_real.h"
 #include "commands/parse_real.h"
+#include "commands/round_to_double.h"
 #include "tests/fuzz/fuzz_input.h"
 
 using zolt::FormatReal;
@@ -50,18 +51,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   std::string with_point = text;
   if (comma) std::replace(with_point.begin(), with_point.end(), ',', '.');
-  const std::optional<long double> read = zolt::ParseReal(with_point);
+  const std::optional<zolt::ExtendedReal> read = zolt::ParseReal(with_point);
   Require(read.has_value(), "the text reads back as a real");
-  const long double error = std::fabs(*read - static_cast<long double>(value));
-  Require(error <= 5.0000001e-15L * std::fabs(static_cast<long double>(value)),
-          "rounded to 15 digits, half away from zero");
-
-  // Rounding to 15 digits can carry the largest doubles past the double range.
-  const auto stored = static_cast<double>(*read);
-  if (std::isinf(stored)) {
+  double stored = 0;
+  try {
+    stored = zolt::RoundToDouble(*read);
+  } catch (const zolt::FloatOverflow&) {
+    // Rounding to 15 digits can carry the largest doubles past the double range.
     Require(std::fabs(value) > 1.797693134862315e308, "only the largest doubles round over");
     return 0;
   }
+  // 15 digits, halves away from zero, then the double nearest to them.
+  Require(std::fabs(stored - value) <= 5.2e-15 * std::fabs(value),
+          "rounded to 15 digits, half away from zero");
   Require(FormatReal(stored, comma ? "," : ".") == text, "the text reads back to itself");
   return 0;
 }

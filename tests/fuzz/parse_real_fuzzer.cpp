@@ -1,8 +1,6 @@
-// Any text: ParseReal must not crash or hang; an overflow may only escape as FloatOverflow.
-#include <locale.h>  // NOLINT(modernize-deprecated-headers): POSIX newlocale
-#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): POSIX strtold_l
-
-#include <cmath>
+// Any text: ParseReal must not crash or hang; an overflow may only escape as FloatOverflow,
+// and what it reads is a well-formed extended value. tests/fuzz/parse_real_strtold_fuzzer.cpp
+// compares the values themselves with the C library.
 #include <string>
 
 #include "commands/failures.h"
@@ -14,8 +12,7 @@ using zolt::fuzz::Require;
 
 namespace {
 
-// Texts of digits, one point, "e"/"E" and signs: the grammar both readers share,
-// without the infinity and hexadecimal forms that only the C library knows.
+// Texts of digits, one point, "e"/"E" and signs.
 bool UsesSharedAlphabet(std::string_view text) {
   return text.find_first_not_of(" +-.0123456789eE") == std::string_view::npos;
 }
@@ -29,7 +26,7 @@ bool HasMantissaDigit(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text = zolt::fuzz::AsText(data, size);
-  std::optional<long double> value;
+  std::optional<zolt::ExtendedReal> value;
   try {
     value = ParseReal(text);
   } catch (const zolt::FloatOverflow&) {
@@ -39,21 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!value) return 0;
 
   Require(UsesSharedAlphabet(text), "only digits, point, exponent and signs are accepted");
-  Require(!std::isnan(*value), "never NaN");
+  const bool normal = (value->significand >> 63) != 0;
+  Require(!value->infinite || value->significand == 0, "an infinity has no significand");
+  const int32_t unnormal_exponent = value->significand == 0 ? 0 : zolt::kExtendedLowestExponent;
+  Require(normal || value->exponent == unnormal_exponent,
+          "a zero has exponent 0, a subnormal the lowest");
   // Without a digit the value is zero, unless the exponent alone reaches the infinities.
   if (!HasMantissaDigit(text)) {
-    Require(*value == 0 || std::isinf(*value), "no digit before the exponent reads as 0");
+    Require(value->significand == 0, "no digit before the exponent reads as 0 or infinity");
   }
   Require(ParseReal(" " + std::string(text)) == value, "a leading blank changes nothing");
-
-  // Infinities and zeros come from the decimal exponent alone; every other value must be
-  // the one the C library reads from the same text.
-  if (HasMantissaDigit(text) && std::isfinite(*value) && *value != 0) {
-    const std::string copy(text);
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
-    char* end = nullptr;
-    const long double reference = strtold_l(copy.c_str(), &end, classic);
-    if (*end == '\0') Require(reference == *value, "the value the C library reads");
-  }
   return 0;
 }

@@ -45,7 +45,9 @@ struct PowerCase {
 class RecursivePowerTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(RecursivePowerTest, MultipliesTheBaseNTimes) {
-  EXPECT_EQ(RecursivePower(GetParam().x, GetParam().n), GetParam().expected);
+  const double power = RecursivePower(GetParam().x, GetParam().n);
+  EXPECT_EQ(power, GetParam().expected);
+  EXPECT_EQ(std::signbit(power), std::signbit(GetParam().expected));
 }
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -56,7 +58,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecursivePowerTest,
                                            PowerCase{7, -4, 1}, PowerCase{10, 22, 1e22},
                                            PowerCase{kInf, 3, kInf}, PowerCase{-kInf, 2, kInf},
                                            PowerCase{-kInf, 3, -kInf}, PowerCase{1e-200, 2, 0.0},
-                                           PowerCase{1e-160, 2, 1e-320}, PowerCase{0, 10, 0}));
+                                           PowerCase{1e-160, 2, 1e-320}, PowerCase{0, 10, 0},
+                                           PowerCase{-0.0, 3, -0.0}));
+
+// Squares whose exact value lies just off a halfway point between two doubles, so close that
+// the 64-bit product lands on it and then goes to the even double: a single rounding to 53
+// bits would give the other neighbour.
+INSTANTIATE_TEST_SUITE_P(ExtendedProducts, RecursivePowerTest,
+                         ::testing::Values(PowerCase{0x1.32e59b896dbfap+0, 2, 0x1.6fe9b5c42cbc2p+0},
+                                           PowerCase{0x1.b944f9ef8ed3cp+0, 2, 0x1.7c4f5bd88aaeap+1},
+                                           PowerCase{0x1.817cad40b358p+0, 2,
+                                                     0x1.223c1eea73ae8p+1}));
 
 TEST(RecursivePowerOverflowTest, AFiniteProductBeyondTheDoubleRangeRaises) {
   EXPECT_THROW(RecursivePower(1e300, 2), FloatOverflow);
