@@ -93,10 +93,16 @@ class Monkey:
         return first is not None and first == second and first != "Ende"
 
     def _type(self, text):
-        if text:
-            self.zolt.desktop.tool(["xdotool", "type", "--delay", "5", "--", text], seconds=20)
-        else:
+        if not text:
             self.zolt.keys("ctrl+a", "BackSpace")  # the empty answer: the field emptied
+        elif text.isascii():
+            self.zolt.desktop.tool(["xdotool", "type", "--delay", "0", "--", text], seconds=20)
+        else:
+            # xdotool types a character missing from the keyboard map by remapping a key for
+            # it, and in quick succession the program reads some of them with the wrong map
+            # ("ä€ä€ä€" arrived as "€€"); a paste delivers the text as it is.
+            self.zolt._own_clipboard(text)
+            self.zolt.keys("ctrl+v")
 
     def _expect_running(self):
         if not self.zolt.running():
