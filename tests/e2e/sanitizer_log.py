@@ -1,11 +1,15 @@
 """The sanitizers' side of a run: their options for the program, their reports in its log.
 
+Usage: /usr/bin/python3 sanitizer_log.py LOG -- prints the log's first report and fails if
+there is one.
+
 The options come from tests/sanitizers/options.env, the file the test stages read too, so a
 table or monkey started by hand runs the sanitizer build exactly as CI does.
 """
 
 import os
 import re
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 OPTIONS_FILE = os.path.join(ROOT, "tests", "sanitizers", "options.env")
@@ -41,3 +45,10 @@ def first_report(log_path, offset=0):
         return None
     start = text.rfind("\n", 0, found.start()) + 1
     return text[start:start + 4000]
+
+
+if __name__ == "__main__":
+    found = first_report(sys.argv[1])
+    if found is not None:
+        print(f"a sanitizer report in {sys.argv[1]}:\n{found}", file=sys.stderr)
+    sys.exit(0 if found is None else 1)
