@@ -5,8 +5,9 @@ must end the program with exit code 0. A crash, a bounded wait that runs out, a 
 report in the program's log or a wrong report fails the run.
 
 Usage: /usr/bin/python3 monkey.py BINARY OUTPUT_DIR [--seed S] [--steps N]
-Prints one line per run: its seed (replay it with --seed), steps, dialogs met, steps taken
-while a demo was running, and the result. OUTPUT_DIR keeps each run's steps in
+Prints one line per run: its seed, steps, dialogs met, steps taken while a demo was running,
+and the result. A seed replays the same actions and pauses; the program's own timing can
+still make a replay take another path. OUTPUT_DIR keeps each run's steps in
 monkey-SEED.log and, when it failed, a screenshot of its last state.
 """
 
@@ -176,7 +177,8 @@ def run(binary, output, seed, steps):
     result = "ok"
     trace = open(os.path.join(output, f"monkey-{seed}.log"), "w", encoding="utf-8")
     try:
-        with _Alarm(120 + 3 * steps + DEMO_SECONDS * steps // 10):
+        # Below the stage's own timeout, which would leave the desktop behind.
+        with _Alarm(120 + steps + DEMO_SECONDS * steps // 20):
             desktop.start()
             zolt = Zolt(desktop, binary).start()
             monkey = Monkey(zolt, seed, trace)
