@@ -12,6 +12,8 @@ import signal
 import subprocess
 import time
 
+import sanitizer_log
+
 SCREEN = (1280, 1024)
 WINDOW_TITLE = "ZOLT, Rekursive Algorithmen"
 CONVERT = "/usr/bin/convert"  # ImageMagick's, not a stand-in earlier on the PATH
@@ -206,10 +208,12 @@ class Zolt:
     # --- the process -------------------------------------------------------------------
 
     def start(self):
+        self.log = os.path.join(self.desktop.workdir, "zolt.log")
+        self.log_start = os.path.getsize(self.log) if os.path.exists(self.log) else 0
         self.process = self.desktop._spawn(
             [self.binary], "zolt.log",
             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
-             "LC_ALL": "", "LANGUAGE": ""})
+             "LC_ALL": "", "LANGUAGE": "", **sanitizer_log.environment()})
         self.window_node = wait_until("the window", self._settled_window, 15)
         self.client = _extents(self.window_node)
         return self
@@ -235,6 +239,10 @@ class Zolt:
     def kill(self):
         if self.process is not None:
             self.desktop._end(self.process)
+
+    def sanitizer_report(self):
+        """The first sanitizer report this run wrote into its log, or None."""
+        return sanitizer_log.first_report(self.log, self.log_start)
 
     def running(self):
         return self.process is not None and self.process.poll() is None

@@ -322,6 +322,8 @@ def run_table(table, binary, output, repeat, desktop):
                         if zolt is None or not zolt.running():
                             zolt = Zolt(desktop, binary).start()
                         scenario(zolt, output)
+                    sanitized = zolt.sanitizer_report()
+                    assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"
                     passed += 1
                     status = "ok"
                 except Exception as error:
