@@ -45,7 +45,7 @@ def demo(zolt, out):
     dialog, = run_command(zolt, "Demo", str(depth))
     started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........\n"], "10")
+                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
     width, height = zolt.client_size
 
     def ink_of(path):
