@@ -13,8 +13,8 @@ struct PromptWidthInput {
   double font_scale = 1.0;      // the dialog font's pixels per inch over 96
   int content_width = 0;        // what the dialog's own layout asks for
   int screen_width = 0;         // the screen's available width
-  // Where Qt draws the title bar itself (Wayland), the caption's advance in the two fonts
-  // above; both 0 where the window manager draws it.
+  // Where Qt draws the title bar itself (Wayland), the caption's advance in the application's
+  // font and at kDrawnTitlePixelSize; both 0 where the window manager draws it.
   int drawn_title_centred_pixels = 0;
   int drawn_title_pixels = 0;
 };
