@@ -8,6 +8,7 @@ in weston's screenshots by its background colour instead.
 
 import glob
 import os
+import re
 import secrets
 import subprocess
 import tempfile
@@ -78,6 +79,20 @@ class WaylandDesktop(Desktop):
             os.replace(shot, path)
         return path
 
+    def frame(self, title, seconds=5):
+        """Where weston shows the window titled `title`: its whole surface, title bar
+        included, and the client area Qt marks opaque, each as (left, top, right, bottom)."""
+        pattern = re.compile(r"top-level window '" + re.escape(title) + r"' of zolt.*\n"
+                             r"\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n"
+                             r"\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\]")
+
+        def found():
+            graph = self.tool(["weston-debug", "scene-graph"], seconds=seconds).decode()
+            match = pattern.search(graph)
+            return match and tuple(map(int, match.groups()))
+        box = wait_until(f"the window {title!r} in weston's scene", found, seconds)
+        return box[:4], box[4:]
+
 
 class Screenshot:
     """A screenshot's pixels, and where the window's client area lies in it."""
@@ -120,6 +135,13 @@ class Screenshot:
         assert (right - left + 1, bottom - top + 1) == tuple(size), \
             f"background from {(left, top)} to {(right, bottom)}, but the window is {size}"
         return left, top
+
+    def inked_columns(self, left, top, right, bottom, threshold=0.88):
+        """The columns from left to right that hold a pixel darker than `threshold` grey."""
+        limit = threshold * 3 * 255
+        return [x for x in range(left, right) if any(
+            sum(self.rgb[3 * (y * self.width + x):3 * (y * self.width + x) + 3]) < limit
+            for y in range(top, bottom))]
 
     def ink(self, left, top, width, height):
         """The share of a screen rectangle darker than 40 % grey."""
@@ -190,6 +212,13 @@ class WaylandZolt(Zolt):
         wait_until(f"{text!r} in the prompt", lambda: _all_text(edit) == text)
         _press(_find(dialog.node, "push button", "OK", depth=2))
         self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
+        return dialog
+
+    def cancel(self, seconds=5):
+        """Presses the open prompt's "Abbrechen"."""
+        dialog = self.prompt(seconds)
+        _press(_find(dialog.node, "push button", "Abbrechen", depth=2))
+        self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
         return dialog
 
     def message(self, seconds=10):

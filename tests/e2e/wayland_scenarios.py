@@ -6,15 +6,56 @@ OUTPUT_DIR and ends with "N passed, N failed".
 """
 
 import argparse
+import functools
 import os
+import subprocess
 import sys
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop_rows import ALL_PROMPTS  # noqa: E402
+from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
 from scenarios import (SCENARIO_SECONDS, _Watchdog, expect_pane, expect_prompt,  # noqa: E402
                        run_command, sum_report)
 from wayland_harness import Screenshot, WaylandDesktop, WaylandZolt  # noqa: E402
+
+# Qt's own title bar: the caption in the application's font at 14 pixels, cut off where its
+# minimise button's ink begins, 67 pixels before the window's right edge.
+TITLE_PIXELS = 14
+BUTTONS_FROM_RIGHT = 67
+
+
+@functools.lru_cache(maxsize=None)
+def natural_title_width(caption):
+    """The caption's ink width at the title's size in the font fontconfig gives for sans."""
+    font = subprocess.run(["fc-match", "-f", "%{file}", "sans"], check=True,
+                          capture_output=True, timeout=10).stdout.decode()
+    return int(subprocess.run([CONVERT, "-font", font, "-pointsize", str(TITLE_PIXELS),
+                               "-density", "72", f"label:{caption}", "-trim", "-format", "%w",
+                               "info:"], check=True, capture_output=True, timeout=20).stdout)
+
+
+def title_shown(zolt, title, path):
+    """The width of the ink Qt's title bar above the window `title` shows now."""
+    (left, top, right, _), (_, client_top, _, _) = zolt.desktop.frame(title)
+    shot = Screenshot(zolt.screenshot(path))
+    inked = shot.inked_columns(left + 3, top + 2, right - BUTTONS_FROM_RIGHT - 1,
+                               client_top - 2)
+    return inked[-1] - inked[0] + 1 if inked else 0
+
+
+def expect_title_whole(zolt, title, path, seconds=3):
+    """The title bar shows all of the caption's ink, once the window is painted."""
+    natural = natural_title_width(title)
+    shown = []
+    # ImageMagick sets the same text up to 3 % wider than Qt; a glyph is 3 pixels or more.
+    try:
+        wait_until(f"{title!r} whole", lambda: shown.append(title_shown(zolt, title, path)) or
+                   shown[-1] >= 0.96 * natural - 1, seconds, interval=0.1)
+    except StepTimeout:
+        raise AssertionError(f"{title!r}: the title bar shows {shown[-1:]} px of its {natural}"
+                             ) from None
 
 
 def summe(zolt, out):
@@ -29,6 +70,8 @@ def fehler_abbruch(zolt, out):
     """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
     zolt.click("Clear")
     run_command(zolt, "Potenz ", "1e300", "2")
+    wait_until("a message box", lambda: zolt._top_level("alert"))
+    expect_title_whole(zolt, "zolt", os.path.join(out, "fehler-abbruch.png"))
     box = zolt.message()
     assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
     assert box.title == "zolt", f"message box titled {box.title!r}"
@@ -45,7 +88,7 @@ def demo(zolt, out):
     dialog, = run_command(zolt, "Demo", str(depth))
     started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........\n"], "10")
+                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
     width, height = zolt.client_size
 
     def ink_of(path):
@@ -71,13 +114,27 @@ def demo(zolt, out):
         "ink beyond the figure"
 
 
+def every_prompt_title_whole(zolt, out):
+    """All 13 prompts: Qt's own title bar shows each caption whole."""
+    number = 0
+    for caption, answers in ALL_PROMPTS:
+        zolt.click(caption)
+        for answer in answers:
+            dialog = zolt.prompt()
+            number += 1
+            expect_title_whole(zolt, dialog.title, os.path.join(out, f"prompt-{number:02}.png"))
+            zolt.cancel() if answer is None else zolt.answer(answer)
+        if caption == "Demo":
+            time.sleep(1.0)  # depth 0: two drawings 800 ms apart
+
+
 def ende(zolt, out):
     zolt.click("Ende")
     code = zolt.wait_exit()
     assert code == 0, f"exit code {code}"
 
 
-TABLE = [summe, fehler_abbruch, demo, ende]
+TABLE = [summe, fehler_abbruch, demo, every_prompt_title_whole, ende]
 
 
 def main():

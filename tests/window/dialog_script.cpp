@@ -50,7 +50,8 @@ void DialogScript::Poll() {
   if (modal == nullptr || !modal->isVisible()) return;
 
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    messages.push_back({box->windowTitle(), box->text(), box->icon(), ButtonTexts(box)});
+    messages.push_back(
+        {box->windowTitle(), box->text(), box->icon(), ButtonTexts(box), box->geometry()});
     const Action action = message_steps_.empty() ? Action::kType : message_steps_.front();
     if (!message_steps_.empty()) message_steps_.pop_front();
     if (action == Action::kEnter) {

@@ -33,6 +33,7 @@ struct SeenMessage {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;
+  QRect geometry;  // of the box, as placed on the screen
 };
 
 class DialogScript {

@@ -232,6 +232,8 @@ class WindowTest : public QObject {
     QCOMPARE(message.title, QString("zolt_window_tests"));
     QCOMPARE(message.icon, QMessageBox::NoIcon);
     QCOMPARE(message.buttons, QStringList({"OK"}));
+    // A short message still leaves the title bar room for the whole title, as a prompt does.
+    QVERIFY(message.geometry.width() >= 7 * message.title.size() + 130);
     QVERIFY(form_->RichEdit1->Lines().isEmpty());
     QVERIFY(form_->RichEdit1->isHidden());
   }
