@@ -208,15 +208,19 @@ class Zolt:
     # --- the process -------------------------------------------------------------------
 
     def start(self):
+        self._launch()
+        self.window_node = wait_until("the window", self._settled_window, 15)
+        self.client = _extents(self.window_node)
+        return self
+
+    def _launch(self):
+        """Starts the program under German settings, with the sanitizers' options."""
         self.log = os.path.join(self.desktop.workdir, "zolt.log")
         self.log_start = os.path.getsize(self.log) if os.path.exists(self.log) else 0
         self.process = self.desktop._spawn(
             [self.binary], "zolt.log",
             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
              "LC_ALL": "", "LANGUAGE": "", **sanitizer_log.environment()})
-        self.window_node = wait_until("the window", self._settled_window, 15)
-        self.client = _extents(self.window_node)
-        return self
 
     def _settled_window(self):
         node = self._top_level("filler", WINDOW_TITLE)

@@ -168,10 +168,7 @@ class WaylandZolt(Zolt):
     """One run of the program on the compositor, with no X display at all."""
 
     def start(self):
-        self.process = self.desktop._spawn(
-            [self.binary], "zolt.log",
-            {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
-             "LC_ALL": "", "LANGUAGE": ""})
+        self._launch()
         self.window_node = wait_until("the maximised window", self._maximised_window, 15)
         self.client_size = self._size(self.window_node)
         return self

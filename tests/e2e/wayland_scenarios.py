@@ -158,6 +158,8 @@ def main():
                         if zolt is None or not zolt.running():
                             zolt = WaylandZolt(desktop, args.binary).start()
                         scenario(zolt, args.output)
+                    sanitized = zolt.sanitizer_report()
+                    assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"
                     passed += 1
                     status = "ok"
                 except Exception as error:

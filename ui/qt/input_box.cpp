@@ -1,44 +1,22 @@
 #include "ui/qt/input_box.h"
 
 #include <QDialogButtonBox>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
-#include "ui/qt/prompt_width.h"
 #include "ui/qt/screen_centre.h"
+#include "ui/qt/title_measure.h"
 
 namespace zolt::qt {
 namespace {
 
-// Under Wayland Qt draws the title bar itself unless the compositor offers to; a wider
-// prompt does no harm where it does.
-void MeasureDrawnTitle(const QString& caption, PromptWidthInput& input) {
-  if (!QGuiApplication::platformName().startsWith("wayland")) return;
-  QFont drawn = QGuiApplication::font();
-  drawn.setPixelSize(kDrawnTitlePixelSize);
-  input.drawn_title_pixels = QFontMetrics(drawn).horizontalAdvance(caption);
-  input.drawn_title_centred_pixels =
-      QFontMetrics(QGuiApplication::font()).horizontalAdvance(caption);
-}
-
 // Wide enough for the window manager to show the whole caption in the title bar.
 void FitCaption(QInputDialog& dialog, const QString& caption) {
-  const QScreen* screen = ScreenOf(dialog);
-  QFont title_font = dialog.font();
-  title_font.setBold(true);
-  PromptWidthInput input;
-  input.caption_characters = static_cast<int>(caption.size());
-  input.caption_bold_pixels = QFontMetrics(title_font).horizontalAdvance(caption);
-  input.font_scale = dialog.logicalDpiX() / 96.0;
+  PromptWidthInput input = MeasureTitle(dialog, caption);
   input.content_width = dialog.sizeHint().width();
-  input.screen_width = screen != nullptr ? screen->availableGeometry().width() : 0;
-  MeasureDrawnTitle(caption, input);
   // The dialog's layout sets its own minimum size, so the width is asked of the label; word
   // wrap then breaks the prompt only where the wider label needs it.
   auto* label = dialog.findChild<QLabel*>();
