@@ -28,7 +28,7 @@ def environment():
             line = line.strip()
             if line and not line.startswith("#"):
                 name, value = line.split("=", 1)
-                options[name] = value
+                options[name] = value.replace("${ZOLT_ROOT}", ROOT)
     return {name: os.environ.get(name, value) for name, value in options.items()}
 
 
