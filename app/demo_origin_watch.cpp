@@ -26,9 +26,10 @@ Point DemoOriginWatch::Origin() {
 
 bool DemoOriginWatch::eventFilter(QObject* watched, QEvent* event) {
   // Only the window system's resizes tell what the window manager made of the request.
-  if (watched == &window_ && event->type() == QEvent::Resize && event->spontaneous() && decision_ &&
+  const auto* resize = dynamic_cast<const QResizeEvent*>(event);
+  if (watched == &window_ && resize != nullptr && resize->spontaneous() && decision_ &&
       !decision_->Fixed()) {
-    const QSize client = static_cast<QResizeEvent*>(event)->size();
+    const QSize client = resize->size();
     decision_->Resized({client.width(), client.height()},
                        window_.windowState().testFlag(Qt::WindowMaximized));
     if (decision_->Fixed()) wait_.stop();

@@ -76,8 +76,10 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%d listings of Permutationen 8 into the visible pane\n", listings);
-  Compare("peak memory", first.peak_kb, last.peak_kb, "kB", 0.05);
-  Compare("resident", first.resident_kb, last.resident_kb, "kB", 0.05);
+  Compare("peak memory", static_cast<double>(first.peak_kb), static_cast<double>(last.peak_kb),
+          "kB", 0.05);
+  Compare("resident", static_cast<double>(first.resident_kb), static_cast<double>(last.resident_kb),
+          "kB", 0.05);
   Compare("listing time", 1000 * first.seconds, 1000 * last.seconds, "ms", 0.20);
   return 0;
 }

@@ -1,8 +1,8 @@
 // Any text the reader accepts: where long double is x87's extended format, the C library's
 // strtold_l under the "C" locale must read the same value, bit for bit, and overflow alike.
 // Only the infinities and zeros that the decimal exponent alone decides are left out.
-#include <locale.h>
-#include <stdlib.h>
+#include <locale.h>  // NOLINT(modernize-deprecated-headers): POSIX newlocale
+#include <stdlib.h>  // NOLINT(modernize-deprecated-headers): POSIX strtold_l
 
 #include <algorithm>
 #include <cerrno>
@@ -24,9 +24,15 @@ namespace {
 // Printed at exit, so that a run can say how much it compared.
 struct ComparedCount {
   long long texts = 0;
+  ComparedCount() = default;
+  ComparedCount(const ComparedCount&) = delete;
+  ComparedCount& operator=(const ComparedCount&) = delete;
+  ComparedCount(ComparedCount&&) = delete;
+  ComparedCount& operator=(ComparedCount&&) = delete;
   ~ComparedCount() { std::fprintf(stderr, "zolt: %lld texts compared with strtold_l\n", texts); }
 };
-ComparedCount compared;
+// The fuzzer's one counter, raised by every comparison of the run.
+ComparedCount compared;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 constexpr long long kSaturated = 1'000'000'000;
 
@@ -75,7 +81,7 @@ struct Reference {
 };
 
 Reference ReadWithTheCLibrary(std::string_view text) {
-  static const locale_t classic = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t{});
   const std::string copy(text);
   char* end = nullptr;
   errno = 0;

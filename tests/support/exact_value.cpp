@@ -74,7 +74,7 @@ Natural FromDigits(const std::string& decimal_digits) {
 
 std::string ToDigits(Natural n) {
   std::string digits;
-  while (n.limbs.size() > 0) {
+  while (!n.limbs.empty()) {
     uint32_t chunk = DivideInPlace(n, 1'000'000'000);
     for (int k = 0; k < 9 && (chunk != 0 || !n.limbs.empty()); ++k, chunk /= 10) {
       digits.push_back(static_cast<char>('0' + chunk % 10));

@@ -103,7 +103,7 @@ class MidpointDecimals {
   SampleDecimal Near(uint64_t m, int64_t exponent, int64_t digits, bool above) {
     // Its number of decimal digits, from its number of bits, in integers alone so that every
     // machine counts alike; one more or less only changes the length of the decimal.
-    const int64_t bits = std::bit_width(m) + exponent;
+    const int64_t bits = static_cast<int64_t>(std::bit_width(m)) + exponent;
     const int64_t scale = digits - 1 - FloorDivide(bits * 30103, 100000);
     exact::Natural n = exact::TwicePlusOne(m);
     if (scale >= 0) {

@@ -152,7 +152,7 @@ class WindowTest : public QObject {
     // no third, one for every other prompt.
     const int line = QFontMetrics(script_->prompts.front().font).lineSpacing();
     for (const SeenPrompt& prompt : script_->prompts) {
-      const int lines = prompt.label.count('\n') + 1;
+      const auto lines = static_cast<int>(prompt.label.count('\n') + 1);
       QVERIFY2(prompt.label_geometry.height() >= lines * line, qPrintable(prompt.title));
       QVERIFY2(prompt.label_geometry.height() < (lines + 1) * line, qPrintable(prompt.title));
     }
