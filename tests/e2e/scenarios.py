@@ -307,9 +307,9 @@ class _Watchdog:
         signal.alarm(0)
 
 
-def run_table(table, binary, output, repeat, desktop):
-    """Runs `table` `repeat` times on `desktop`; a failed row's program is ended, the next
-    row starts a fresh one. Returns (passed, failed)."""
+def run_table(table, binary, output, repeat, desktop, program=Zolt):
+    """Runs `table` `repeat` times on `desktop`, the binary driven by a `program`; a failed
+    row's program is ended, the next row starts a fresh one. Returns (passed, failed)."""
     passed = failed = 0
     zolt = None
     try:
@@ -320,7 +320,7 @@ def run_table(table, binary, output, repeat, desktop):
                 try:
                     with _Watchdog(SCENARIO_SECONDS):
                         if zolt is None or not zolt.running():
-                            zolt = Zolt(desktop, binary).start()
+                            zolt = program(desktop, binary).start()
                         scenario(zolt, output)
                     sanitized = zolt.sanitizer_report()
                     assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"

@@ -11,13 +11,12 @@ import os
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_rows import ALL_PROMPTS  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
-from scenarios import (SCENARIO_SECONDS, _Watchdog, expect_pane, expect_prompt,  # noqa: E402
-                       run_command, sum_report)
+from scenarios import (expect_pane, expect_prompt, run_command, run_table,  # noqa: E402
+                       sum_report)
 from wayland_harness import Screenshot, WaylandDesktop, WaylandZolt  # noqa: E402
 
 # Qt's own title bar: the caption in the application's font at 14 pixels, cut off where its
@@ -144,41 +143,8 @@ def main():
     parser.add_argument("--repeat", type=int, default=1)
     args = parser.parse_args()
     os.makedirs(args.output, exist_ok=True)
-
-    desktop = WaylandDesktop(os.path.join(args.output, "desktop"))
-    passed = failed = 0
-    zolt = None
-    try:
-        desktop.start()
-        for round_number in range(1, args.repeat + 1):
-            for scenario in TABLE:
-                began = time.monotonic()
-                try:
-                    with _Watchdog(SCENARIO_SECONDS):
-                        if zolt is None or not zolt.running():
-                            zolt = WaylandZolt(desktop, args.binary).start()
-                        scenario(zolt, args.output)
-                    sanitized = zolt.sanitizer_report()
-                    assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"
-                    passed += 1
-                    status = "ok"
-                except Exception as error:
-                    failed += 1
-                    status = f"FAILED: {error}"
-                    traceback.print_exc()
-                    try:
-                        desktop.screenshot(os.path.join(args.output,
-                                                        f"failed-{scenario.__name__}.png"))
-                    except Exception:
-                        traceback.print_exc()
-                    if zolt is not None:
-                        zolt.kill()  # a dialog may be left open; the next row starts afresh
-                print(f"[{round_number}] {scenario.__name__:24} {time.monotonic() - began:5.1f} s"
-                      f"  {status}", flush=True)
-    finally:
-        if zolt is not None:
-            zolt.kill()
-        desktop.stop()
+    passed, failed = run_table(TABLE, args.binary, args.output, args.repeat,
+                               WaylandDesktop(os.path.join(args.output, "desktop")), WaylandZolt)
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 and passed > 0 else 1
 
