@@ -128,17 +128,24 @@ def expect_title_whole(zolt, dialog, out, number):
     assert abs(centre_x - screen[0] / 2) <= 2 * scale, f"{caption!r} is off centre: {client}"
 
 
-def expect_prompts_whole(zolt, out, prompts):
+def each_prompt(zolt, prompts, check):
+    """Opens every prompt of `prompts` in turn and calls check(dialog, number) on each, then
+    answers it (None cancels it)."""
     number = 0
     for caption, answers in prompts:
         zolt.click(caption)
         for answer in answers:
             dialog = zolt.prompt()
             number += 1
-            expect_title_whole(zolt, dialog, out, number)
+            check(dialog, number)
             zolt.cancel() if answer is None else zolt.answer(answer)
         if caption == "Demo":
             time.sleep(1.0)  # depth 0: two drawings 800 ms apart
+
+
+def expect_prompts_whole(zolt, out, prompts):
+    each_prompt(zolt, prompts,
+                lambda dialog, number: expect_title_whole(zolt, dialog, out, number))
 
 
 # --- the rows ----------------------------------------------------------------------------

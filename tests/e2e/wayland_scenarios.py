@@ -13,7 +13,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_rows import ALL_PROMPTS  # noqa: E402
+from desktop_rows import ALL_PROMPTS, each_prompt  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
 from scenarios import (expect_pane, expect_prompt, run_command, run_table,  # noqa: E402
                        sum_report)
@@ -115,16 +115,8 @@ def demo(zolt, out):
 
 def every_prompt_title_whole(zolt, out):
     """All 13 prompts: Qt's own title bar shows each caption whole."""
-    number = 0
-    for caption, answers in ALL_PROMPTS:
-        zolt.click(caption)
-        for answer in answers:
-            dialog = zolt.prompt()
-            number += 1
-            expect_title_whole(zolt, dialog.title, os.path.join(out, f"prompt-{number:02}.png"))
-            zolt.cancel() if answer is None else zolt.answer(answer)
-        if caption == "Demo":
-            time.sleep(1.0)  # depth 0: two drawings 800 ms apart
+    each_prompt(zolt, ALL_PROMPTS, lambda dialog, number: expect_title_whole(
+        zolt, dialog.title, os.path.join(out, f"prompt-{number:02}.png")))
 
 
 def ende(zolt, out):
