@@ -9,7 +9,8 @@ DemoOriginWatch::DemoOriginWatch(QWidget& window) : window_(window) {
   wait_.setSingleShot(true);
   wait_.setInterval(kWaitMilliseconds);
   connect(&wait_, &QTimer::timeout, this, [this] {
-    if (decision_) decision_->WaitOver(Client());
+    decision_->WaitOver(Client());
+    StopWatching();
   });
 }
 
@@ -21,20 +22,30 @@ void DemoOriginWatch::Start() {
 }
 
 Point DemoOriginWatch::Origin() {
-  return decision_ ? decision_->Origin(Client()) : DemoOriginOf(Client());
+  if (!decision_) return DemoOriginOf(Client());
+  const Point origin = decision_->Origin(Client());
+  StopWatching();
+  return origin;
 }
 
 bool DemoOriginWatch::eventFilter(QObject* watched, QEvent* event) {
   // Only the window system's resizes tell what the window manager made of the request.
-  const auto* resize = dynamic_cast<const QResizeEvent*>(event);
-  if (watched == &window_ && resize != nullptr && resize->spontaneous() && decision_ &&
-      !decision_->Fixed()) {
+  const auto* resize =
+      event->type() == QEvent::Resize ? dynamic_cast<const QResizeEvent*>(event) : nullptr;
+  if (resize != nullptr && resize->spontaneous()) {
     const QSize client = resize->size();
     decision_->Resized({client.width(), client.height()},
                        window_.windowState().testFlag(Qt::WindowMaximized));
-    if (decision_->Fixed()) wait_.stop();
+    if (decision_->Fixed()) StopWatching();
   }
   return QObject::eventFilter(watched, event);
+}
+
+// Once the origin is fixed nothing can move it, so the window's events, the demo's pauses
+// among them, no longer pass through here.
+void DemoOriginWatch::StopWatching() {
+  wait_.stop();
+  window_.removeEventFilter(this);
 }
 
 ClientSize DemoOriginWatch::Client() const { return {window_.width(), window_.height()}; }

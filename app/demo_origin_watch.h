@@ -29,6 +29,7 @@ class DemoOriginWatch : public QObject {
 
  private:
   ClientSize Client() const;
+  void StopWatching();
 
   QWidget& window_;
   std::optional<DemoOriginDecision> decision_;
