@@ -3,7 +3,6 @@
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -15,15 +14,11 @@ namespace {
 
 // Wide enough for the window manager to show the whole caption in the title bar.
 void FitCaption(QInputDialog& dialog, const QString& caption) {
-  PromptWidthInput input = MeasureTitle(dialog, caption);
-  input.content_width = dialog.sizeHint().width();
   // The dialog's layout sets its own minimum size, so the width is asked of the label; word
   // wrap then breaks the prompt only where the wider label needs it.
   auto* label = dialog.findChild<QLabel*>();
-  const QLayout* layout = dialog.layout();
-  if (label == nullptr || layout == nullptr) return;
-  const QMargins margins = layout->contentsMargins();
-  const int label_width = PromptWidth(input) - margins.left() - margins.right();
+  const int label_width = TitleContentWidth(dialog, caption, dialog.sizeHint().width());
+  if (label == nullptr || label_width <= 0) return;
   label->setMinimumWidth(label_width);
   // The label's own size hint wraps at a narrower width and would leave empty lines.
   label->setFixedHeight(label->heightForWidth(label_width));

@@ -14,13 +14,11 @@ namespace {
 // The prompts' rule keeps the box's title whole too; a short message would otherwise leave
 // Qt's own title bar on Wayland room for two letters.
 void FitTitle(QMessageBox& box, const QString& title) {
-  const PromptWidthInput input = MeasureTitle(box, title);
   // A message box sizes itself from its layout on every show; a spacer across it is the
   // minimum it keeps.
   auto* layout = qobject_cast<QGridLayout*>(box.layout());
   if (layout == nullptr) return;
-  const QMargins margins = layout->contentsMargins();
-  const int width = PromptWidth(input) - margins.left() - margins.right();
+  const int width = TitleContentWidth(box, title);
   layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                   layout->rowCount(), 0, 1, layout->columnCount());
 }

@@ -2,9 +2,11 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
+#include "ui/qt/prompt_width.h"
 #include "ui/qt/screen_centre.h"
 
 namespace zolt::qt {
@@ -21,8 +23,6 @@ void MeasureDrawnTitle(const QString& caption, PromptWidthInput& input) {
       QFontMetrics(QGuiApplication::font()).horizontalAdvance(caption);
 }
 
-}  // namespace
-
 PromptWidthInput MeasureTitle(const QWidget& dialog, const QString& caption) {
   const QScreen* screen = ScreenOf(dialog);
   QFont title_font = dialog.font();
@@ -34,6 +34,17 @@ PromptWidthInput MeasureTitle(const QWidget& dialog, const QString& caption) {
   input.screen_width = screen != nullptr ? screen->availableGeometry().width() : 0;
   MeasureDrawnTitle(caption, input);
   return input;
+}
+
+}  // namespace
+
+int TitleContentWidth(const QWidget& dialog, const QString& caption, int content_width) {
+  const QLayout* layout = dialog.layout();
+  if (layout == nullptr) return 0;
+  PromptWidthInput input = MeasureTitle(dialog, caption);
+  input.content_width = content_width;
+  const QMargins margins = layout->contentsMargins();
+  return PromptWidth(input) - margins.left() - margins.right();
 }
 
 }  // namespace zolt::qt

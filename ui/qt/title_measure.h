@@ -1,17 +1,15 @@
-// Measures what a dialog's title needs, for PromptWidth.
+// Measures what a dialog's title needs of its width.
 #pragma once
 
 #include <QString>
-
-#include "ui/qt/prompt_width.h"
 
 class QWidget;
 
 namespace zolt::qt {
 
-// The caption's advances in the dialog's bold title font and, where Qt draws the title bar
-// itself (Wayland), in the fonts of that bar; the font scale and the screen's available
-// width. The content width is left to the caller.
-PromptWidthInput MeasureTitle(const QWidget& dialog, const QString& caption);
+// How wide the contents of `dialog`'s layout must be, within its margins, for the whole
+// dialog to show `caption` whole in its title bar (PromptWidth), with `content_width` what
+// the dialog's own layout asks for. 0 when the dialog has no layout.
+int TitleContentWidth(const QWidget& dialog, const QString& caption, int content_width = 0);
 
 }  // namespace zolt::qt
