@@ -15,7 +15,6 @@ import argparse
 import os
 import random
 import secrets
-import signal
 import sys
 import time
 import traceback
@@ -23,6 +22,7 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Desktop, StepTimeout, Zolt, _extents  # noqa: E402
 from observer import DEMO_PROMPT, Observer  # noqa: E402
+from scenarios import _Watchdog  # noqa: E402
 
 COMMANDS = ["Clear", "Demo", "Summe", "Produkt", "Potenz ", "GGT", "Permutationen",
             "Hanoi-Türme", "Konvert", "Rekonvert"]
@@ -155,22 +155,6 @@ class Monkey:
             raise MonkeyFailure(f"exit code {code} after Ende")
 
 
-class _Alarm:
-    """Ends a run that outlives every bound of its own, so the desktop is still stopped."""
-
-    def __init__(self, seconds):
-        self.seconds = seconds
-
-    def __enter__(self):
-        def expire(signum, frame):
-            raise StepTimeout(f"the run took more than {self.seconds} s")
-        signal.signal(signal.SIGALRM, expire)
-        signal.alarm(self.seconds)
-
-    def __exit__(self, *exc):
-        signal.alarm(0)
-
-
 def run(binary, output, seed, steps):
     desktop = Desktop(os.path.join(output, f"desktop-{seed}"))
     zolt = monkey = None
@@ -178,7 +162,7 @@ def run(binary, output, seed, steps):
     trace = open(os.path.join(output, f"monkey-{seed}.log"), "w", encoding="utf-8")
     try:
         # Below the stage's own timeout, which would leave the desktop behind.
-        with _Alarm(120 + steps + DEMO_SECONDS * steps // 20):
+        with _Watchdog(120 + steps + DEMO_SECONDS * steps // 20, "the run"):
             desktop.start()
             zolt = Zolt(desktop, binary).start()
             monkey = Monkey(zolt, seed, trace)

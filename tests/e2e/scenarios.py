@@ -294,12 +294,15 @@ TABLE = [
 
 
 class _Watchdog:
-    def __init__(self, seconds):
+    """Fails what it guards with StepTimeout once `seconds` are over, whatever it waits on."""
+
+    def __init__(self, seconds, what="the scenario"):
         self.seconds = seconds
+        self.what = what
 
     def __enter__(self):
         def expire(signum, frame):
-            raise StepTimeout(f"the scenario took more than {self.seconds} s")
+            raise StepTimeout(f"{self.what} took more than {self.seconds} s")
         signal.signal(signal.SIGALRM, expire)
         signal.alarm(self.seconds)
 
