@@ -220,7 +220,12 @@ class Zolt:
         self.process = self.desktop._spawn(
             [self.binary], "zolt.log",
             {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "LANG": "de_DE.UTF-8",
-             "LC_ALL": "", "LANGUAGE": "", **sanitizer_log.environment()})
+             "LC_ALL": "", "LANGUAGE": "", **sanitizer_log.environment(),
+             **self._platform_environment()})
+
+    def _platform_environment(self):
+        """What this desktop adds to the program's environment."""
+        return {}
 
     def _settled_window(self):
         node = self._top_level("filler", WINDOW_TITLE)

@@ -164,8 +164,30 @@ def _all_text(node):
     return node.queryText().getText(0, -1)
 
 
+def _mesa_driver_kept_mapped(binary):
+    """LD_PRELOAD that keeps Mesa's DRI driver mapped until the sanitizer build has ended.
+
+    Qt 6.4's Wayland platform draws a window's title bar only with its EGL integration, and
+    EGL loads Mesa's driver. At exit Mesa unloads the driver again, and what the driver still
+    holds in its own data becomes unreachable the moment that data is unmapped: LeakSanitizer
+    then reports it as leaked, with frames it can no longer name. Preloaded, the driver stays
+    mapped, its data stays a root, and the leak check at exit still covers all of our code.
+    The runtime must stay first in the list, or AddressSanitizer refuses to start.
+    """
+    linked = subprocess.run(["ldd", binary], capture_output=True, text=True, timeout=20).stdout
+    runtime = re.search(r"(\S*/libasan\.so\S*)", linked)
+    # Mesa's drivers are hard links of one file, which the loader maps only once.
+    drivers = sorted(glob.glob("/usr/lib/*/dri/swrast_dri.so"))
+    if runtime is None or not drivers:
+        return {}
+    return {"LD_PRELOAD": f"{runtime.group(1)} {drivers[0]}"}
+
+
 class WaylandZolt(Zolt):
     """One run of the program on the compositor, with no X display at all."""
+
+    def _platform_environment(self):
+        return _mesa_driver_kept_mapped(self.binary)
 
     def start(self):
         self._launch()
