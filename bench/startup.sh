@@ -29,13 +29,5 @@ XDG_RUNTIME_DIR=$runtime xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -b
   kill $wm
   exit $status' _ "$out/probe" "$rounds" "$zolt" "$minimal_colour" "$out/minimal" "$results"
 
-read -r _ zolt_ms zolt_min zolt_max zolt_kib < <(grep '^zolt ' "$results")
-read -r _ min_ms min_min min_max min_kib < <(grep '^minimal ' "$results")
-printf 'start-up until painted, median (min..max) over %s alternating starts each:\n' "$rounds"
-printf '  zolt     %7.1f ms (%s..%s)   peak RSS %6s KiB\n' "$zolt_ms" "$zolt_min" "$zolt_max" "$zolt_kib"
-printf '  minimal  %7.1f ms (%s..%s)   peak RSS %6s KiB\n' "$min_ms" "$min_min" "$min_max" "$min_kib"
-awk -v a="$zolt_ms" -v b="$min_ms" -v m="$zolt_kib" -v n="$min_kib" 'BEGIN {
-  t = a / b; r = m / n
-  printf "  time ratio %.2f (at most 1.30: %s)   memory ratio %.2f (at most 1.20: %s)\n",
-         t, t <= 1.3 ? "yes" : "NO", r, r <= 1.2 ? "yes" : "NO"
-  exit (t <= 1.3 && r <= 1.2) ? 0 : 1 }'
+source "$root/bench/startup_summary.sh"
+startup_summary "$results" "$rounds" zolt minimal

@@ -48,30 +48,38 @@ def run_command(zolt, caption, *answers):
 # --- the scenarios -------------------------------------------------------------------------
 
 
-def layout_fits_the_screen(zolt, out):
-    """At 1280x1024 every control is the design scaled by 1.25, edges rounded half up."""
-    design = {
-        ("frame", None): (24, 16, 137, 489), ("text", None): (176, 13, 473, 492),
-        ("push button", "Clear"): (34, 34, 116, 24), ("push button", "Demo"): (34, 94, 116, 25),
-        ("push button", "Summe"): (34, 138, 116, 29),
-        ("push button", "Produkt"): (34, 170, 116, 29),
-        ("push button", "Potenz "): (34, 202, 116, 29),
-        ("push button", "GGT"): (34, 237, 116, 26),
-        ("push button", "Permutationen"): (34, 283, 116, 28),
-        ("push button", "Hanoi-Türme"): (34, 315, 116, 28),
-        ("push button", "Konvert"): (34, 368, 116, 27),
-        ("push button", "Rekonvert"): (34, 400, 116, 27),
-        ("push button", "Ende"): (34, 460, 116, 27),
-    }
+# Every control's rectangle in the design, in client-area pixels of a 1024-pixel-wide screen.
+DESIGN = {
+    ("frame", None): (24, 16, 137, 489), ("text", None): (176, 13, 473, 492),
+    ("push button", "Clear"): (34, 34, 116, 24), ("push button", "Demo"): (34, 94, 116, 25),
+    ("push button", "Summe"): (34, 138, 116, 29),
+    ("push button", "Produkt"): (34, 170, 116, 29),
+    ("push button", "Potenz "): (34, 202, 116, 29),
+    ("push button", "GGT"): (34, 237, 116, 26),
+    ("push button", "Permutationen"): (34, 283, 116, 28),
+    ("push button", "Hanoi-Türme"): (34, 315, 116, 28),
+    ("push button", "Konvert"): (34, 368, 116, 27),
+    ("push button", "Rekonvert"): (34, 400, 116, 27),
+    ("push button", "Ende"): (34, 460, 116, 27),
+}
 
+
+def fitted(role, name):
+    """A control's rectangle at 1280x1024: the design scaled by 1.25, edges rounded half up."""
     def scaled(v):
         return (v * SCREEN[0] * 2 + 1024) // 2048  # v * 1280 / 1024, halves upwards
 
+    left, top, width, height = DESIGN[(role, name)]
+    return (scaled(left), scaled(top), scaled(left + width) - scaled(left),
+            scaled(top + height) - scaled(top))
+
+
+def layout_fits_the_screen(zolt, out):
+    """At 1280x1024 every control is the design scaled by 1.25, edges rounded half up."""
     zolt.click("Summe")
     zolt.answer("1")  # the pane reports its rectangle only while it is shown
-    for (role, name), (left, top, width, height) in design.items():
-        left2, top2 = scaled(left), scaled(top)
-        expected = (left2, top2, scaled(left + width) - left2, scaled(top + height) - top2)
+    for role, name in DESIGN:
+        expected = fitted(role, name)
         actual = zolt.geometry(role, name)
         assert actual == expected, f"{role} {name!r} at {actual}, expected {expected}"
 

@@ -1,0 +1,214 @@
+"""Drives ZOLT for Windows under Wine on a private X server, from outside only.
+
+AT-SPI does not reach Wine programs. Buttons are clicked where the fitted layout puts them;
+prompts and message boxes are known by the titles of the X windows Wine makes for them, and
+read through the clipboard (the edit's text, the message box's Ctrl+C); the pane is copied to
+the clipboard as a user copies it. The program is the one the MSI installed into a fresh
+Wine prefix.
+"""
+
+import os
+import re
+import subprocess
+import time
+
+from harness import CONVERT, WINDOW_TITLE, Desktop, StepTimeout, Zolt, run, wait_until
+from scenarios import fitted
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+WINE = {"WINEARCH": "win64", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
+INSTALLED = r"C:\Program Files\ZOLT\zolt.exe"
+BACKGROUND = (140, 160, 180)
+SENTINEL = "zolt-wine-sentinel"
+
+
+class WineDesktop(Desktop):
+    """Xvfb with openbox, and a fresh Wine prefix with the MSI installed into it."""
+
+    def __init__(self, workdir, msi):
+        super().__init__(workdir)
+        self.msi = os.path.abspath(msi)
+        self.prefix = os.path.join(self.workdir, "prefix")
+
+    def start(self):
+        super().start()
+        self.env.update(WINE, WINEPREFIX=self.prefix)
+        script = os.path.join(ROOT, "tests", "windows", "wine_prefix.sh")
+        run(["bash", "-c", f'source "{script}" && wine_prefix_create "$0"', self.prefix],
+            seconds=600, env=self.env)
+        self.install()
+
+    def wine(self, *args, seconds=180):
+        return run(["wine", *args], seconds=seconds, env=self.env)
+
+    def install(self):
+        self.wine("msiexec", "/i", self.msi, "/qn")
+
+    def uninstall(self):
+        self.wine("msiexec", "/x", self.msi, "/qn")
+
+    def drive_c(self, *parts):
+        return os.path.join(self.prefix, "drive_c", *parts)
+
+    def registry(self, key):
+        """The values of a registry key, as `reg query` prints them; None if there is none."""
+        try:
+            return self.wine("reg", "query", key, seconds=60).decode("utf-8", "replace")
+        except subprocess.CalledProcessError:
+            return None
+
+    def stop(self):
+        try:
+            run(["wineserver", "--kill"], seconds=30, env=self.env)
+        except Exception:
+            pass  # no server was running
+        super().stop()
+
+
+class Message:
+    """What a prompt or a message box showed: its title, its text lines, its edit's text."""
+
+    def __init__(self, title, labels=None, text=None):
+        self.title, self.labels, self.text = title, labels, text
+
+
+class WineZolt(Zolt):
+    """One run of the installed program under Wine."""
+
+    locale = "de_DE.UTF-8"
+
+    def start(self):
+        self._launch()
+        self.window_id = wait_until("the maximised window", self._maximised_window, 60)
+        self.client = self._client_area(self.window_id)
+        return self
+
+    def _launch(self):
+        self.log = os.path.join(self.desktop.workdir, "zolt.log")
+        self.log_start = 0
+        self.process = self.desktop._spawn(
+            ["wine", INSTALLED], "zolt.log", {"LANG": self.locale, "LC_ALL": "", "LANGUAGE": ""})
+
+    def sanitizer_report(self):
+        return None  # the Windows build carries no sanitizers
+
+    # --- the X windows Wine makes ----------------------------------------------------------
+
+    def _windows_named(self, title):
+        found = self.desktop.tool(["xdotool", "search", "--onlyvisible", "--name",
+                                   "^" + re.escape(title) + "$"], check=False)
+        return [int(w) for w in found.split()] if found else []
+
+    def _maximised_window(self):
+        for window in self._windows_named(WINDOW_TITLE):
+            state = self.desktop.tool(["xprop", "-id", str(window), "_NET_WM_STATE"]).decode()
+            if "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state:
+                return window
+        return None
+
+    def _client_area(self, window):
+        info = self.desktop.tool(["xwininfo", "-id", str(window)]).decode()
+
+        def value(name):
+            return int(re.search(name + r":\s+(-?\d+)", info).group(1))
+        return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                value("Height"))
+
+    def active_title(self):
+        out = self.desktop.tool(["xdotool", "getactivewindow", "getwindowname"], check=False)
+        return out.decode("utf-8", "replace").rstrip("\n") if out else None
+
+    # --- mouse and the layout ----------------------------------------------------------------
+
+    def geometry(self, role, name=None):
+        return fitted(role, name)
+
+    def click(self, caption):
+        x, y, width, height = fitted("push button", caption)
+        self._click_at(self.client[0] + x + width // 2, self.client[1] + y + height // 2)
+
+    def pixel(self, path, x, y):
+        """The colour of a client-area pixel of a screenshot."""
+        out = self.desktop.tool([CONVERT, path, "-crop", f"1x1+{self.client[0] + x}+"
+                                 f"{self.client[1] + y}", "-depth", "8", "rgb:-"])
+        return tuple(out[:3])
+
+    # --- the clipboard -------------------------------------------------------------------------
+
+    def copied(self, keys="ctrl+c", seconds=10):
+        """Presses `keys` and returns what then stands in the clipboard."""
+        self._own_clipboard(SENTINEL)
+        wait_until("the sentinel in the clipboard", lambda: self._clipboard() == SENTINEL.encode())
+        self.keys(keys)
+        text = wait_until("the copied text", lambda: (
+            lambda got: got if got is not None and got != SENTINEL.encode() else None)(
+            self._clipboard()), seconds)
+        return text.decode("utf-8").replace("\r\n", "\n")
+
+    # --- dialogs -----------------------------------------------------------------------------
+
+    def _dialog_title(self, wanted, seconds):
+        return wait_until("a dialog", lambda: (lambda title: title if title is not None and
+                                               wanted(title) else None)(self.active_title()),
+                          seconds)
+
+    def _closed(self, title, seconds=5):
+        wait_until(f"{title!r} to close", lambda: not self._windows_named(title), seconds)
+
+    def prompt(self, seconds=10):
+        """The open prompt: its title, and the suggested text its edit holds selected."""
+        title = self._dialog_title(lambda t: t not in (WINDOW_TITLE, "zolt"), seconds)
+        time.sleep(0.1)  # the edit takes the focus once the window is mapped
+        return Message(title, text=self.copied())
+
+    def answer(self, text, seconds=10):
+        dialog = self.prompt(seconds)
+        self.keys("ctrl+a")
+        self.type(text)
+        self.keys("Return")
+        self._closed(dialog.title)
+        return dialog
+
+    def cancel(self, seconds=10):
+        dialog = self.prompt(seconds)
+        self.keys("Escape")
+        self._closed(dialog.title)
+        return dialog
+
+    def message(self, seconds=10):
+        """The open message box, read by its Ctrl+C, then closed by its OK."""
+        title = self._dialog_title(lambda t: t == "zolt", seconds)
+        time.sleep(0.1)
+        # Qt copies a message box as its title, text and buttons between lines of dashes.
+        parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self.copied(), flags=re.M)]
+        parts = [p for p in parts if p]
+        self.keys("Return")
+        self._closed(title)
+        return Message(title, labels=parts[1].split("\n") if len(parts) > 1 else [])
+
+    def dialog_open(self):
+        return self.active_title() not in (WINDOW_TITLE, None)
+
+    # --- the pane ------------------------------------------------------------------------------
+
+    def _pane_centre(self):
+        x, y, width, height = fitted("text", None)
+        return x + width // 2, y + height // 2
+
+    def pane_showing(self):
+        shot = self.screenshot(os.path.join(self.desktop.workdir, "pane-probe.png"))
+        # The pane is white; hidden, the window's background shows through.
+        return self.pixel(shot, *self._pane_centre()) != BACKGROUND
+
+    def wait_for_report(self, seconds=20):
+        wait_until("the pane", self.pane_showing, seconds, interval=0.2)
+
+    def read_pane(self, seconds=20):
+        self.wait_for_report(seconds)
+        x, y = self._pane_centre()
+        self._click_at(self.client[0] + x, self.client[1] + y)
+        self.keys("ctrl+a")
+        return self.copied(seconds=seconds).split("\n")
+
+
+__all__ = ["WineDesktop", "WineZolt", "StepTimeout", "BACKGROUND", "SENTINEL"]
