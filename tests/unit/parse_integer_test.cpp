@@ -28,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Decimal, ParseIntegerTest,
                                            IntegerCase{"-0", 0}, IntegerCase{"007", 7},
                                            IntegerCase{"2147483647", 2147483647},
                                            IntegerCase{"-2147483648", INT32_MIN},
-                                           IntegerCase{"00000000002147483647", 2147483647}));
+                                           IntegerCase{"00000000002147483647", 2147483647},
+                                           IntegerCase{"19", 19}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ParseIntegerTest,
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"+$10", 16}, IntegerCase{"$000000001F", 31},
                       IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"-$FFFFFFFF", 1},
                       IntegerCase{"$80000000", INT32_MIN}, IntegerCase{"-$80000000", INT32_MIN},
-                      IntegerCase{"$7FFFFFFF", 2147483647}, IntegerCase{"$0", 0}));
+                      IntegerCase{"$7FFFFFFF", 2147483647}, IntegerCase{"$0", 0},
+                      IntegerCase{"$19", 25}, IntegerCase{"$A", 10}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseIntegerTest,
