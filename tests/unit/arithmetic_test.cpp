@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 
 #include "commands/failures.h"
 
@@ -41,6 +43,11 @@ struct PowerCase {
   int32_t n;
   double expected;
 };
+
+// Without it the rows are named by their bytes, the padding among them, and so by chance.
+void PrintTo(const PowerCase& c, std::ostream* os) {
+  *os << std::setprecision(17) << c.x << '^' << c.n;
+}
 
 class RecursivePowerTest : public ::testing::TestWithParam<PowerCase> {};
 
