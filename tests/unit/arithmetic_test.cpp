@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
 
 #include "commands/failures.h"
 
@@ -42,6 +44,11 @@ struct PowerCase {
   double expected;
 };
 
+// Without it the rows are named by their bytes, the padding among them, and so by chance.
+void PrintTo(const PowerCase& c, std::ostream* os) {
+  *os << std::setprecision(17) << c.x << '^' << c.n;
+}
+
 class RecursivePowerTest : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(RecursivePowerTest, MultipliesTheBaseNTimes) {
@@ -59,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecursivePowerTest,
                                            PowerCase{kInf, 3, kInf}, PowerCase{-kInf, 2, kInf},
                                            PowerCase{-kInf, 3, -kInf}, PowerCase{1e-200, 2, 0.0},
                                            PowerCase{1e-160, 2, 1e-320}, PowerCase{0, 10, 0},
-                                           PowerCase{-0.0, 3, -0.0}));
+                                           PowerCase{-0.0, 3, -0.0}, PowerCase{1, 3, 1}));
 
 // Squares whose exact value lies just off a halfway point between two doubles, so close that
 // the 64-bit product lands on it and then goes to the even double: a single rounding to 53
@@ -69,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(ExtendedProducts, RecursivePowerTest,
                                            PowerCase{0x1.b944f9ef8ed3cp+0, 2, 0x1.7c4f5bd88aaeap+1},
                                            PowerCase{0x1.817cad40b358p+0, 2,
                                                      0x1.223c1eea73ae8p+1}));
+
+// A square whose exact value lies exactly halfway between two 64-bit significands, the lower
+// one even: ties-to-even keeps it, and it is in turn exactly halfway between two doubles, so
+// the even double below is stored. A product rounded as if inexact, or off by the smallest
+// amount, goes to the 64-bit significand above and so to the double above.
+INSTANTIATE_TEST_SUITE_P(ExactTies, RecursivePowerTest,
+                         ::testing::Values(PowerCase{0x1.00000401p+0, 2, 0x1.00000802001p+0}));
 
 TEST(RecursivePowerOverflowTest, AFiniteProductBeyondTheDoubleRangeRaises) {
   EXPECT_THROW(RecursivePower(1e300, 2), FloatOverflow);

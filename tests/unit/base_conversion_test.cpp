@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         FromBaseCase{"80000000", 16, INT32_MIN}, FromBaseCase{"FFFFFFFF", 16, -1},
         FromBaseCase{"100000000", 16, 0}, FromBaseCase{"100000007", 16, 7},
         FromBaseCase{"4294967297", 10, 1}, FromBaseCase{"ZZZZZZZZZZZZZZZZZZZZ", 35, -2135031272},
-        FromBaseCase{"7", 36, 0}, FromBaseCase{"7", 1, 0}, FromBaseCase{"7", INT32_MAX, 0}));
+        FromBaseCase{"7", 36, 0}, FromBaseCase{"7", 1, 0}, FromBaseCase{"7", INT32_MAX, 0},
+        FromBaseCase{"a", 16, 10}, FromBaseCase{"z", 35, 35}));
 
 struct DigitCase {
   char c;

@@ -22,13 +22,12 @@ TEST_P(ParseIntegerTest, ReadsDecimalAndHexOrFails) {
   EXPECT_EQ(ParseInteger(c.text), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Decimal, ParseIntegerTest,
-                         ::testing::Values(IntegerCase{"12", 12}, IntegerCase{" 12", 12},
-                                           IntegerCase{"   -3", -3}, IntegerCase{"+7", 7},
-                                           IntegerCase{"-0", 0}, IntegerCase{"007", 7},
-                                           IntegerCase{"2147483647", 2147483647},
-                                           IntegerCase{"-2147483648", INT32_MIN},
-                                           IntegerCase{"00000000002147483647", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, ParseIntegerTest,
+    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{" 12", 12}, IntegerCase{"   -3", -3},
+                      IntegerCase{"+7", 7}, IntegerCase{"-0", 0}, IntegerCase{"007", 7},
+                      IntegerCase{"2147483647", 2147483647}, IntegerCase{"-2147483648", INT32_MIN},
+                      IntegerCase{"00000000002147483647", 2147483647}, IntegerCase{"19", 19}));
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ParseIntegerTest,
@@ -37,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"+$10", 16}, IntegerCase{"$000000001F", 31},
                       IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"-$FFFFFFFF", 1},
                       IntegerCase{"$80000000", INT32_MIN}, IntegerCase{"-$80000000", INT32_MIN},
-                      IntegerCase{"$7FFFFFFF", 2147483647}, IntegerCase{"$0", 0}));
+                      IntegerCase{"$7FFFFFFF", 2147483647}, IntegerCase{"$0", 0},
+                      IntegerCase{"$19", 25}, IntegerCase{"$A", 10}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseIntegerTest,
