@@ -34,18 +34,20 @@ class WineDesktop(Desktop):
         super().start()
         self.env.update(WINE, WINEPREFIX=self.prefix)
         script = os.path.join(ROOT, "tests", "windows", "wine_prefix.sh")
+        # The wineserver it leaves running would hold captured pipes open.
         run(["bash", "-c", f'source "{script}" && wine_prefix_create "$0"', self.prefix],
-            seconds=600, env=self.env)
+            seconds=600, env=self.env, capture=False)
         self.install()
 
-    def wine(self, *args, seconds=180):
-        return run(["wine", *args], seconds=seconds, env=self.env)
+    def wine(self, *args, seconds=180, capture=True):
+        return run(["wine", *args], seconds=seconds, env=self.env, capture=capture)
 
+    # The installer's service stays running after msiexec and would hold captured pipes open.
     def install(self):
-        self.wine("msiexec", "/i", self.msi, "/qn")
+        self.wine("msiexec", "/i", self.msi, "/qn", capture=False)
 
     def uninstall(self):
-        self.wine("msiexec", "/x", self.msi, "/qn")
+        self.wine("msiexec", "/x", self.msi, "/qn", capture=False)
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)
@@ -81,7 +83,12 @@ class WineZolt(Zolt):
         self._launch()
         self.window_id = wait_until("the maximised window", self._maximised_window, 60)
         self.client = self._client_area(self.window_id)
+        wait_until("the painted window", self._painted, 20, interval=0.2)
         return self
+
+    def _painted(self):
+        shot = self.screenshot(os.path.join(self.desktop.workdir, "start-probe.png"))
+        return self.pixel(shot, self.client[2] - 10, self.client[3] - 10) == BACKGROUND
 
     def _launch(self):
         self.log = os.path.join(self.desktop.workdir, "zolt.log")
