@@ -158,13 +158,16 @@ class WindowTest : public QObject {
       QVERIFY2(prompt.label_geometry.height() >= needed, qPrintable(prompt.title));
 #ifdef Q_OS_WIN
       if (lines > 1) {
-        QEXPECT_FAIL("", "Windows' wider metrics wrap the demo's first line at the width its "
-                     "short caption gives the label", Continue);
+        QEXPECT_FAIL("",
+                     "Windows' wider metrics wrap the demo's first line at the width its "
+                     "short caption gives the label",
+                     Continue);
       }
 #endif
-      QVERIFY2(prompt.label_geometry.height() < needed + metrics.lineSpacing(),
-               qPrintable(prompt.title + QString(": %1 px for %2 px").arg(
-                   prompt.label_geometry.height()).arg(needed)));
+      QVERIFY2(
+          prompt.label_geometry.height() < needed + metrics.lineSpacing(),
+          qPrintable(prompt.title +
+                     QString(": %1 px for %2 px").arg(prompt.label_geometry.height()).arg(needed)));
     }
   }
 
