@@ -159,8 +159,8 @@ class WindowTest : public QObject {
 #ifdef Q_OS_WIN
       if (lines > 1) {
         QEXPECT_FAIL("",
-                     "Windows' wider metrics wrap the demo's first line at the width its "
-                     "short caption gives the label",
+                     "On Windows the label's height for its width leaves room for a third line "
+                     "below the demo's two, which stand whole",
                      Continue);
       }
 #endif
