@@ -7,7 +7,14 @@
 
 namespace zolt::qt {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// Every number of the deepest demo's figure, on the way in and out.
+constexpr size_t kFigureAlternatives = 42;
+
+}  // namespace
+
+Form::Form(QWidget* parent) : QWidget(parent), figure_(*this, kFigureAlternatives) {}
 
 void Form::SetColor(const QColor& color) {
   QPalette palette = this->palette();
@@ -22,8 +29,9 @@ QRect Form::TextRect(const DrawnText& drawn) const {
   return {drawn.top_left, QSize(metrics.horizontalAdvance(drawn.text), metrics.height())};
 }
 
-void Form::TextOut(QPoint top_left, const QString& text) {
-  drawings_.push_back({top_left, text});
+void Form::TextOut(QPoint top_left, const QString& text, const QString& alternative) {
+  drawings_.push_back({top_left, text, alternative});
+  figure_.Say(alternative);
   // Painting happens only in paintEvent; repaint runs it now instead of at the next pass
   // of the event loop, so the text is on the screen before the caller goes on.
   repaint(TextRect(drawings_.back()));
@@ -31,6 +39,7 @@ void Form::TextOut(QPoint top_left, const QString& text) {
 
 void Form::RepaintAll() {
   drawings_.clear();
+  figure_.Forget();
   repaint();
 }
 
