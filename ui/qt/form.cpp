@@ -4,17 +4,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <cstddef>
+#include <limits>
 
 namespace zolt::qt {
 
-namespace {
-
-// Every number of the deepest demo's figure, on the way in and out.
-constexpr size_t kFigureAlternatives = 42;
-
-}  // namespace
-
-Form::Form(QWidget* parent) : QWidget(parent), figure_(*this, kFigureAlternatives) {}
+// A demo nested in another one's pause draws beside what is left of the outer figure: the
+// figure keeps the alternative of every number it shows, until it is erased as a whole.
+Form::Form(QWidget* parent) : QWidget(parent), figure_(*this, std::numeric_limits<size_t>::max()) {}
 
 void Form::SetColor(const QColor& color) {
   QPalette palette = this->palette();
