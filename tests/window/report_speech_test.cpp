@@ -14,10 +14,11 @@ std::vector<std::string> Numbered(const std::string& prefix, int count) {
   return lines;
 }
 
-std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts) {
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& parts) {
   std::vector<std::string> lines;
-  for (const std::vector<std::string>& part : parts)
+  for (const std::vector<std::string>& part : parts) {
     lines.insert(lines.end(), part.begin(), part.end());
+  }
   return lines;
 }
 
