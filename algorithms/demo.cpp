@@ -1,19 +1,21 @@
 #include "algorithms/demo.h"
 
-#include <string>
-
 #include "commands/clear_all.h"
 #include "commands/prompt_rows.h"
 
 namespace zolt {
 
+std::string DemoStepText(DemoWay way, int32_t k) {
+  return (way == DemoWay::kIn ? "Aufruf Ebene " : "Rückkehr Ebene ") + std::to_string(k);
+}
+
 void DrawRecursion(Platform& platform, Point origin, int32_t k) {
   const std::string level = std::to_string(k);
-  platform.TextOut(origin.x + 24 * k, origin.y - 8 * k, level);
+  platform.TextOut(origin.x + 24 * k, origin.y - 8 * k, level, DemoStepText(DemoWay::kIn, k));
   Delay(platform, 400);
   if (k > 0) DrawRecursion(platform, origin, k - 1);
   Delay(platform, 400);
-  platform.TextOut(origin.x + 24 * k, origin.y + 8 * k, level);
+  platform.TextOut(origin.x + 24 * k, origin.y + 8 * k, level, DemoStepText(DemoWay::kOut, k));
 }
 
 void Delay(Platform& platform, int32_t ms) {

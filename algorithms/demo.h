@@ -2,10 +2,17 @@
 // out, pausing between the steps while the window stays live.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "ui/platform.h"
 
 namespace zolt {
+
+enum class DemoWay { kIn, kOut };
+
+// The drawn level's words for a screen reader: "Aufruf Ebene 3" on the way in, "Rückkehr
+// Ebene 3" on the way out.
+std::string DemoStepText(DemoWay way, int32_t k);
 
 // Draws k at (x + 24k, y - 8k), recurses down to 0, then draws k at (x + 24k, y + 8k), with a
 // pause of 400 ms after the first drawing and before the second. `origin` is the tip.

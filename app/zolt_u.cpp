@@ -189,6 +189,7 @@ void TForm1::Run(const std::function<void(Platform&)>& command) noexcept {
       platform_.ShowMessage(FailureText(std::current_exception()));
     }
     RichEdit1->Flush();
+    RichEdit1->AnnounceReport();
   } catch (...) {
     // Even the report failed; the click ends here and the program goes on.
   }

@@ -36,10 +36,10 @@ class PauseClock : public zolt::Platform {
   }
   void ShowMessage(const std::string& text) override { real_.ShowMessage(text); }
   zolt::OutputPane& Pane() override { return real_.Pane(); }
-  void TextOut(int x, int y, const std::string& text) override {
+  void TextOut(int x, int y, const std::string& text, const std::string& alternative) override {
     EndPause();
     drawings.push_back(Clock::now());
-    real_.TextOut(x, y, text);
+    real_.TextOut(x, y, text, alternative);
   }
   void Repaint() override { real_.Repaint(); }
   void ProcessMessages() override {

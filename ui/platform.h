@@ -29,9 +29,10 @@ class Platform {
   virtual OutputPane& Pane() = 0;
 
   // Writes `text` with its top-left corner at (x, y) of the window's own surface,
-  // beneath the child controls; it stays until the next Repaint.
-  virtual void TextOut(int x, int y, const std::string& text) = 0;
-  // Repaints the whole window, forgetting everything TextOut drew.
+  // beneath the child controls; it stays until the next Repaint. `alternative` says in words
+  // what the drawing shows, for a screen reader to speak as it appears.
+  virtual void TextOut(int x, int y, const std::string& text, const std::string& alternative) = 0;
+  // Repaints the whole window, forgetting everything TextOut drew and its alternatives.
   virtual void Repaint() = 0;
 
   // Handles every pending window event, then returns; never waits for one.

@@ -17,9 +17,11 @@ std::string ScriptedPlatform::InputBox(const std::string& caption, const std::st
   return answer ? *answer : default_text;
 }
 
-void ScriptedPlatform::TextOut(int x, int y, const std::string& text) {
+void ScriptedPlatform::TextOut(int x, int y, const std::string& text,
+                               const std::string& alternative) {
   drawings.push_back({text, x, y, clock});
   all_drawings.push_back(drawings.back());
+  alternatives.push_back(alternative);
 }
 
 void ScriptedPlatform::Repaint() {

@@ -63,7 +63,7 @@ class ScriptedPlatform : public Platform {
                        const std::string& default_text) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   OutputPane& Pane() override { return pane; }
-  void TextOut(int x, int y, const std::string& text) override;
+  void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
   void Repaint() override;
   void ProcessMessages() override;
   // Every reading advances the fake clock by `tick_step`.
@@ -75,6 +75,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> messages;
   std::vector<Drawing> drawings;  // since the last Repaint
   std::vector<Drawing> all_drawings;
+  std::vector<std::string> alternatives;  // of all_drawings, in the same order
   int repaints = 0;
   int events_processed = 0;
   uint32_t clock = 0;

@@ -125,7 +125,7 @@ TEST(ClearAllTest, RepaintsThenHidesAndEmptiesThePane) {
   ScriptedPlatform platform;
   platform.pane.visible = true;
   platform.pane.lines = {"x"};
-  platform.TextOut(1, 2, "3");
+  platform.TextOut(1, 2, "3", "drei");
   ClearAll(platform);
   EXPECT_EQ(platform.repaints, 1);
   EXPECT_TRUE(platform.drawings.empty());

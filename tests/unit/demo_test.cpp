@@ -45,6 +45,15 @@ INSTANTIATE_TEST_SUITE_P(Depths, DrawRecursionTest,
                                                        {"2", 389, 366},
                                                        {"3", 413, 374}}}));
 
+TEST(DrawRecursionTest, EachDrawingSaysItsLevelAndItsWayInWords) {
+  ScriptedPlatform platform;
+  DrawRecursion(platform, kOrigin, 2);
+  EXPECT_EQ(platform.alternatives,
+            (std::vector<std::string>{"Aufruf Ebene 2", "Aufruf Ebene 1", "Aufruf Ebene 0",
+                                      "Rückkehr Ebene 0", "Rückkehr Ebene 1", "Rückkehr Ebene 2"}));
+  EXPECT_EQ(DemoStepText(DemoWay::kIn, 20), "Aufruf Ebene 20");
+}
+
 TEST(DrawRecursionTest, DepthTwentyRunsFromTheUpperRightThroughTheTipToTheLowerRight) {
   ScriptedPlatform platform;
   platform.tick_step = 1000;  // one event round per pause keeps the run short

@@ -277,7 +277,7 @@ class WindowTest : public QObject {
   void clearHidesAndEmptiesThePaneAndErasesTheDrawing() {
     script_->Type("5");
     QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    form_->platform().TextOut(500, 300, "7");
+    form_->platform().TextOut(500, 300, "7", "sieben");
     QVERIFY(form_->RichEdit1->isVisible());
     QTest::mouseClick(form_->Button1, Qt::LeftButton);
     QVERIFY(form_->RichEdit1->isHidden());
@@ -312,8 +312,8 @@ class WindowTest : public QObject {
     const QRect pane = form_->RichEdit1->geometry();
     const QPoint free_spot(pane.left() - 8, pane.bottom() + 40);  // below the buttons' column
     const QPoint in_pane = pane.center();
-    form_->platform().TextOut(free_spot.x(), free_spot.y(), "88");
-    form_->platform().TextOut(in_pane.x(), in_pane.y(), "88");
+    form_->platform().TextOut(free_spot.x(), free_spot.y(), "88", "achtundachtzig");
+    form_->platform().TextOut(in_pane.x(), in_pane.y(), "88", "achtundachtzig");
     // No event is processed in between: what the screen shows was painted by TextOut itself.
     const QImage screen = form_->screen()->grabWindow(form_->winId()).toImage();
     const QRect text(free_spot, QSize(QFontMetrics(form_->font()).horizontalAdvance("88"),

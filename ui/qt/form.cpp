@@ -4,10 +4,14 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <cstddef>
+#include <limits>
 
 namespace zolt::qt {
 
-Form::Form(QWidget* parent) : QWidget(parent) {}
+// A demo nested in another one's pause draws beside what is left of the outer figure: the
+// figure keeps the alternative of every number it shows, until it is erased as a whole.
+Form::Form(QWidget* parent) : QWidget(parent), figure_(*this, std::numeric_limits<size_t>::max()) {}
 
 void Form::SetColor(const QColor& color) {
   QPalette palette = this->palette();
@@ -22,8 +26,9 @@ QRect Form::TextRect(const DrawnText& drawn) const {
   return {drawn.top_left, QSize(metrics.horizontalAdvance(drawn.text), metrics.height())};
 }
 
-void Form::TextOut(QPoint top_left, const QString& text) {
-  drawings_.push_back({top_left, text});
+void Form::TextOut(QPoint top_left, const QString& text, const QString& alternative) {
+  drawings_.push_back({top_left, text, alternative});
+  figure_.Say(alternative);
   // Painting happens only in paintEvent; repaint runs it now instead of at the next pass
   // of the event loop, so the text is on the screen before the caller goes on.
   repaint(TextRect(drawings_.back()));
@@ -31,6 +36,7 @@ void Form::TextOut(QPoint top_left, const QString& text) {
 
 void Form::RepaintAll() {
   drawings_.clear();
+  figure_.Forget();
   repaint();
 }
 

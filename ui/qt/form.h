@@ -4,14 +4,18 @@
 #include <QColor>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <vector>
+
+#include "ui/qt/announcer.h"
 
 namespace zolt::qt {
 
 struct DrawnText {
   QPoint top_left;
   QString text;
+  QString alternative;  // what a screen reader says of it
 };
 
 class Form : public QWidget {
@@ -23,12 +27,14 @@ class Form : public QWidget {
   QColor Color() const;
 
   // Writes `text` at `top_left` of the window's own surface in the window font on the window
-  // colour, and shows it at once.
-  void TextOut(QPoint top_left, const QString& text);
-  // Forgets all drawn text and repaints the whole window at once.
+  // colour, and shows it at once; a screen reader speaks `alternative` for it.
+  void TextOut(QPoint top_left, const QString& text, const QString& alternative);
+  // Forgets all drawn text and its alternatives, and repaints the whole window at once.
   void RepaintAll();
   // What is drawn on the surface now, oldest first.
   const std::vector<DrawnText>& Drawings() const { return drawings_; }
+  // The alternatives of the drawn text as the accessibility tree holds them, oldest first.
+  QStringList Alternatives() const { return figure_.Texts(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,6 +43,7 @@ class Form : public QWidget {
   QRect TextRect(const DrawnText& drawn) const;
 
   std::vector<DrawnText> drawings_;
+  Announcer figure_;
 };
 
 }  // namespace zolt::qt

@@ -20,7 +20,9 @@ size_t Utf16Length(const std::string& utf8) {
 
 }  // namespace
 
-PaneWidget::PaneWidget(QWidget* parent) : QPlainTextEdit(parent) {
+PaneWidget::PaneWidget(QWidget* parent)
+    : QPlainTextEdit(parent), voice_(parent != nullptr ? *parent : *this, 1) {
+  setAccessibleName("Ausgabe");
   setReadOnly(true);
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setUndoRedoEnabled(false);
@@ -42,12 +44,14 @@ void PaneWidget::Add(const std::string& line) {
   pending_ += line;
   pending_ += '\n';
   used_ += needed;
+  speech_.Add(line);
 }
 
 void PaneWidget::Clear() {
   pending_.clear();
   used_ = 0;
   lines_in_widget_ = 0;
+  speech_.Clear();
   clear();
 }
 
@@ -70,6 +74,11 @@ void PaneWidget::Flush() {
   lines_in_widget_ += new_lines;
   appendPlainText(ToQt(pending_));
   pending_.clear();
+}
+
+void PaneWidget::AnnounceReport() {
+  const std::string said = speech_.Take();
+  if (!said.empty()) voice_.Say(ToQt(said));
 }
 
 QStringList PaneWidget::Lines() {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "ui/output_pane.h"
+#include "ui/qt/announcer.h"
+#include "ui/qt/report_speech.h"
 
 namespace zolt::qt {
 
@@ -27,6 +29,10 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
   void Flush();
   // Every line the pane holds, the waiting ones included.
   QStringList Lines();
+  // Has a screen reader say the lines added since the last report (ReportSpeech), if any.
+  void AnnounceReport();
+  // The last report said, as the accessibility tree holds it; empty after none.
+  QString LastReportSaid() const { return voice_.Texts().value(0); }
 
   // How many characters, each line counting one more for its break, the pane takes.
   void SetCapacity(size_t characters) { capacity_ = characters; }
@@ -36,6 +42,8 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
   size_t lines_in_widget_ = 0;
   size_t used_ = 0;  // characters taken, waiting lines included
   size_t capacity_ = std::numeric_limits<size_t>::max();
+  ReportSpeech speech_;
+  Announcer voice_;  // in the window, since the pane may be hidden
 };
 
 }  // namespace zolt::qt

@@ -51,9 +51,9 @@ void QtPlatform::ShowMessage(const std::string& text) {
   qt::MessageBox(&form_, title_, ToQt(text));
 }
 
-void QtPlatform::TextOut(int x, int y, const std::string& text) {
+void QtPlatform::TextOut(int x, int y, const std::string& text, const std::string& alternative) {
   pane_.Flush();
-  form_.TextOut(QPoint(x, y), ToQt(text));
+  form_.TextOut(QPoint(x, y), ToQt(text), ToQt(alternative));
 }
 
 void QtPlatform::Repaint() {

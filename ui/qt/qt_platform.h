@@ -23,7 +23,7 @@ class QtPlatform : public Platform {
                        const std::string& default_text) override;
   void ShowMessage(const std::string& text) override;
   OutputPane& Pane() override { return pane_; }
-  void TextOut(int x, int y, const std::string& text) override;
+  void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
   void Repaint() override;
   void ProcessMessages() override;
   // Milliseconds of a monotonic clock, cut to 32 bits.

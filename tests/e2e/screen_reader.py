@@ -1,0 +1,114 @@
+"""Debian's screen reader Orca on a private desktop, and what it says, read from its debug file.
+
+Orca writes every utterance into its debug file as SPEECH OUTPUT: '...' before it hands the
+text to the speech server, so the file is what a blind user would hear. Orca, and the
+speech-dispatcher it talks to, get a home of their own: settings in memory, speech sent to a
+module that makes no sound, and a debug file written line by line.
+"""
+
+import os
+import re
+import time
+
+from harness import Desktop, StepTimeout
+
+READY = "Screen reader on."
+START_SECONDS = 20  # Orca needs about 3 s on an idle machine
+
+# Orca buffers its debug file; a customisation, loaded at its start, makes it write each line.
+_CUSTOMISATION = """from orca import debug
+if debug.debugFile is not None:
+    debug.debugFile.reconfigure(line_buffering=True)
+"""
+# No sound card here: the dummy module speaks nothing, and libao's null driver plays it.
+_SPEECHD_CONF = """AudioOutputMethod "libao"
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+"""
+_UTTERANCE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*\{[^\n]*\}$",
+                        re.MULTILINE | re.DOTALL)
+_CONTINUATION = re.compile(r"\n {18}")  # how Orca indents the further lines of one entry
+
+
+def utterances(text):
+    """Every utterance of a debug file's text, in order."""
+    return [_CONTINUATION.sub("\n", found) for found in _UTTERANCE.findall(text)]
+
+
+class Orca:
+    """One Orca on `desktop`, started before the program, so it hears the program's start."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.home = os.path.join(desktop.workdir, "orca-home")
+        self.debug_file = os.path.join(desktop.workdir, "orca-debug.txt")
+
+    def _write_home(self):
+        data = os.path.join(self.home, ".local", "share")
+        config = os.path.join(self.home, ".config")
+        files = {os.path.join(data, "orca", "orca-customizations.py"): _CUSTOMISATION,
+                 os.path.join(config, "speech-dispatcher", "speechd.conf"): _SPEECHD_CONF,
+                 os.path.join(self.home, ".libao"): "default_driver=null\n"}
+        for path, text in files.items():
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as out:
+                out.write(text)
+        return {"HOME": self.home, "XDG_DATA_HOME": data, "XDG_CONFIG_HOME": config,
+                "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+                "GSETTINGS_BACKEND": "memory", "LANG": "C.UTF-8", "LANGUAGE": ""}
+
+    def start(self):
+        env = self._write_home()
+        if os.path.exists(self.debug_file):
+            os.remove(self.debug_file)
+        self.desktop._spawn(["speech-dispatcher", "--run-single", "--timeout", "0",
+                             "--communication-method", "unix_socket"], "speech-dispatcher.log",
+                            env)
+        began = time.monotonic()
+        self.desktop._spawn(["orca", "--replace", f"--debug-file={self.debug_file}"],
+                            "orca.log", env)
+        self.wait_for(READY, 0, START_SECONDS)
+        self.start_seconds = time.monotonic() - began
+        return self
+
+    def spoken(self):
+        """Everything Orca has said so far, one entry per utterance."""
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
+                return utterances(debug.read())
+        except FileNotFoundError:
+            return []
+
+    def mark(self):
+        """A point in what was said: pass it to said_since and wait_for."""
+        return len(self.spoken())
+
+    def said_since(self, mark):
+        return self.spoken()[mark:]
+
+    def wait_for(self, text, mark, seconds=10):
+        """Waits until an utterance after `mark` contains `text`; returns the index after it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            said = self.spoken()
+            for index in range(mark, len(said)):
+                if text in said[index]:
+                    return index + 1
+            if time.monotonic() > deadline:
+                raise StepTimeout(f"Orca did not say {text!r} within {seconds} s; it said "
+                                  f"{said[mark:]!r}")
+            time.sleep(0.1)
+
+    def wait_for_all(self, texts, mark, seconds=10):
+        """Waits for `texts` to be said in this order after `mark`; returns the index after."""
+        for text in texts:
+            mark = self.wait_for(text, mark, seconds)
+        return mark
+
+
+class ScreenReaderDesktop(Desktop):
+    """The e2e desktop with Orca running on it before any program starts."""
+
+    def start(self):
+        super().start()
+        self.orca = Orca(self).start()
