@@ -8,25 +8,35 @@ silent removal (and a new install for the round after). Ends with "N passed, N f
 
 import argparse
 import os
+import pwd
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_rows import ALL_PROMPTS, expect_prompts_whole  # noqa: E402
-from harness import SCREEN, WINDOW_TITLE, wait_until  # noqa: E402
+from harness import SCREEN  # noqa: E402
 from scenarios import (DESIGN, expect_pane, expect_prompt, fitted, report,  # noqa: E402
                        run_command, run_table, sum_report)
-from wine_harness import BACKGROUND, SENTINEL, WineDesktop, WineZolt  # noqa: E402
+from wine_harness import BACKGROUND, WineDesktop, WineZolt  # noqa: E402
 
 PROGRAM_FOLDER = ("Program Files", "ZOLT")
-SHORTCUT = ("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
-            "ZOLT, Rekursive Algorithmen.lnk")
+SHORTCUT_NAME = "ZOLT, Rekursive Algorithmen.lnk"
+# The MSI installs per machine (ALLUSERS=1); Wine's installer still puts the shortcut into the
+# installing user's Start menu, where Windows would use the one for all users.
+START_MENUS = [("ProgramData", "Microsoft", "Windows", "Start Menu", "Programs"),
+               ("users", pwd.getpwuid(os.getuid()).pw_name, "AppData", "Roaming", "Microsoft",
+                "Windows", "Start Menu", "Programs")]
 UNINSTALL_KEYS = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SHIPPED = ["zolt.exe", "qt.conf", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
            "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll",
            os.path.join("platforms", "qwindows.dll"),
            os.path.join("styles", "qwindowsvistastyle.dll"),
            os.path.join("translations", "qtbase_de.qm"), "LICENSE.txt"]
+
+
+def shortcuts(desktop):
+    return [path for menu in START_MENUS
+            if os.path.isfile(path := desktop.drive_c(*menu, SHORTCUT_NAME))]
 
 
 def uninstall_entry(desktop):
@@ -49,7 +59,7 @@ def installed_by_the_msi(zolt, out):
     desktop = zolt.desktop
     for name in SHIPPED:
         assert os.path.isfile(desktop.drive_c(*PROGRAM_FOLDER, name)), f"{name} not installed"
-    assert os.path.isfile(desktop.drive_c(*SHORTCUT)), "no shortcut in the Start menu"
+    assert shortcuts(desktop), "no shortcut in the Start menu"
     entry = uninstall_entry(desktop)
     assert entry is not None, "no entry under Apps & features"
     for value in ("DisplayVersion", "Publisher", "DisplayIcon"):
@@ -194,7 +204,7 @@ def ende_then_msi_removal(zolt, out):
     left = [os.path.join(d, f) for d, _, files in os.walk(folder) for f in files]
     assert not left, f"left after the removal: {left}"
     assert not os.path.exists(folder), "Program Files\\ZOLT is still there"
-    assert not os.path.exists(desktop.drive_c(*SHORTCUT)), "the shortcut is still there"
+    assert not shortcuts(desktop), "the shortcut is still there"
     assert uninstall_entry(desktop) is None, "the Apps & features entry is still there"
     desktop.install()
 
