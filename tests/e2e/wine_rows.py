@@ -55,15 +55,17 @@ def uninstall_entry(desktop):
 
 def installed_by_the_msi(zolt, out):
     """Program Files\\ZOLT holds the program and what it needs; a Start-menu shortcut; an
-    entry under "Apps & features" with the icon."""
+    entry under "Apps & features"."""
     desktop = zolt.desktop
     for name in SHIPPED:
         assert os.path.isfile(desktop.drive_c(*PROGRAM_FOLDER, name)), f"{name} not installed"
     assert shortcuts(desktop), "no shortcut in the Start menu"
     entry = uninstall_entry(desktop)
     assert entry is not None, "no entry under Apps & features"
-    for value in ("DisplayVersion", "Publisher", "DisplayIcon"):
-        assert value in entry, f"the entry has no {value}:\n{entry}"
+    # Windows takes the entry's icon from the MSI's ARPPRODUCTICON, which Wine's installer
+    # does not copy into the registry; the stage checks the MSI's tables for it instead.
+    for value in ("DisplayVersion    REG_SZ    ", "Publisher    REG_SZ    ZOLT-Entwickler"):
+        assert value in entry, f"the entry has no {value.split()[0]}:\n{entry}"
 
 
 def maximised_and_fitted(zolt, out):
