@@ -70,8 +70,8 @@ class WineDesktop(Desktop):
 class Message:
     """What a prompt or a message box showed: its title, its text lines, its edit's text."""
 
-    def __init__(self, title, labels=None, text=None):
-        self.title, self.labels, self.text = title, labels, text
+    def __init__(self, title, labels=None, text=None, window=None):
+        self.title, self.labels, self.text, self.window = title, labels, text, window
 
 
 class WineZolt(Zolt):
@@ -125,6 +125,18 @@ class WineZolt(Zolt):
         out = self.desktop.tool(["xdotool", "getactivewindow", "getwindowname"], check=False)
         return out.decode("utf-8", "replace").rstrip("\n") if out else None
 
+    def _active_window(self):
+        """The active X window and its title; (None, None) while no window is active."""
+        window = self.desktop.tool(["xdotool", "getactivewindow"], check=False)
+        if not window:
+            return None, None
+        title = self.desktop.tool(["xdotool", "getwindowname", window.strip()], check=False)
+        return int(window), title.decode("utf-8", "replace").rstrip("\n") if title else None
+
+    def _viewable(self, window):
+        info = self.desktop.tool(["xwininfo", "-id", str(window)], check=False)
+        return info is not None and b"IsViewable" in info
+
     # --- mouse and the layout ----------------------------------------------------------------
 
     def geometry(self, role, name=None):
@@ -154,44 +166,47 @@ class WineZolt(Zolt):
 
     # --- dialogs -----------------------------------------------------------------------------
 
-    def _dialog_title(self, wanted, seconds):
-        return wait_until("a dialog", lambda: (lambda title: title if title is not None and
-                                               wanted(title) else None)(self.active_title()),
-                          seconds)
+    def _dialog(self, wanted, seconds):
+        """The active window once its title is `wanted`: (window, title)."""
+        return wait_until("a dialog", lambda: (lambda window, title: (window, title)
+                                               if title is not None and wanted(title)
+                                               else None)(*self._active_window()), seconds)
 
-    def _closed(self, title, seconds=5):
-        wait_until(f"{title!r} to close", lambda: not self._windows_named(title), seconds)
+    def _closed(self, window, title, seconds=5):
+        # By the window, not its title: Potenz and Konvert ask twice under one title.
+        wait_until(f"{title!r} to close", lambda: not self._viewable(window), seconds)
 
     def prompt(self, seconds=10):
         """The open prompt: its title, and the suggested text its edit holds selected."""
-        title = self._dialog_title(lambda t: t not in (WINDOW_TITLE, "zolt"), seconds)
+        window, title = self._dialog(lambda t: t not in (WINDOW_TITLE, "zolt"), seconds)
         time.sleep(0.1)  # the edit takes the focus once the window is mapped
-        return Message(title, text=self.copied())
+        return Message(title, text=self.copied(), window=window)
 
     def answer(self, text, seconds=10):
         dialog = self.prompt(seconds)
         self.keys("ctrl+a")
         self.type(text)
         self.keys("Return")
-        self._closed(dialog.title)
+        self._closed(dialog.window, dialog.title)
         return dialog
 
     def cancel(self, seconds=10):
         dialog = self.prompt(seconds)
         self.keys("Escape")
-        self._closed(dialog.title)
+        self._closed(dialog.window, dialog.title)
         return dialog
 
     def message(self, seconds=10):
         """The open message box, read by its Ctrl+C, then closed by its OK."""
-        title = self._dialog_title(lambda t: t == "zolt", seconds)
+        window, title = self._dialog(lambda t: t == "zolt", seconds)
         time.sleep(0.1)
         # Qt copies a message box as its title, text and buttons between lines of dashes.
         parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self.copied(), flags=re.M)]
         parts = [p for p in parts if p]
         self.keys("Return")
-        self._closed(title)
-        return Message(title, labels=parts[1].split("\n") if len(parts) > 1 else [])
+        self._closed(window, title)
+        return Message(title, labels=parts[1].split("\n") if len(parts) > 1 else [],
+                       window=window)
 
     def dialog_open(self):
         return self.active_title() not in (WINDOW_TITLE, None)
