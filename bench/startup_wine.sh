@@ -28,12 +28,15 @@ done
 
 source "$root/tests/windows/wine_prefix.sh"
 wine_prefix_create "$out/prefix"
+# The persistent wineserver would hold the caller's pipes open after a failed run, too.
+trap 'wineserver --kill 2>/dev/null || true' EXIT
 results=$out/results.txt
-# The activated ZOLT window is RGB(140, 160, 180); the minimal window has Wine's button face.
+# The activated ZOLT window is RGB(140, 160, 180); the minimal window has Wine 8's button face,
+# RGB(245, 245, 245).
 xvfb-run -a -s '-screen 0 1280x1024x24 -nolisten tcp -br' bash -c '
   openbox --sm-disable >/dev/null 2>&1 & wm=$!
   sleep 1
-  timeout 900 "$1" "$2" zolt 8ca0b4 "$3" minimal f0f0f0 "$4" >"$5"
+  timeout 900 "$1" "$2" zolt 8ca0b4 "$3" minimal f5f5f5 "$4" >"$5"
   status=$?
   kill $wm
   exit $status' _ "$out/probe" "$rounds" "$out/zolt.sh" "$out/minimal.sh" "$results"
