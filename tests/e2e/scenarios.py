@@ -258,12 +258,19 @@ def demo_figure(zolt, out):
     assert drawn(during, depth, -1) and drawn(during, depth - 1, -1), "the way in is missing"
     assert not drawn(during, depth, +1), "the way out came too early"
     time.sleep(max(0.0, started + 0.8 * (depth + 1) + 1.0 - time.monotonic()))
-    after = zolt.screenshot(os.path.join(out, "demo-finished.png"))
+    expect_whole_figure_then_cleared(zolt, drawn, depth, os.path.join(out, "demo-finished.png"),
+                                     os.path.join(out, "demo-cleared.png"))
+
+
+def expect_whole_figure_then_cleared(zolt, drawn, depth, finished_shot, cleared_shot):
+    """Every level's number both ways in the finished figure, and none once Clear is clicked;
+    `drawn(screenshot, k, way)` says whether level k stands on the way in (-1) or out (+1)."""
+    after = zolt.screenshot(finished_shot)
     for k in range(depth + 1):
         assert drawn(after, k, -1) and drawn(after, k, +1), f"{k} is not drawn both ways"
     zolt.click("Clear")
     time.sleep(0.3)
-    cleared = zolt.screenshot(os.path.join(out, "demo-cleared.png"))
+    cleared = zolt.screenshot(cleared_shot)
     assert not any(drawn(cleared, k, way) for k in range(depth + 1) for way in (-1, 1)), \
         "Clear left numbers on the window"
 

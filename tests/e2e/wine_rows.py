@@ -15,8 +15,9 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_rows import ALL_PROMPTS, expect_prompts_whole  # noqa: E402
 from harness import SCREEN  # noqa: E402
-from scenarios import (DESIGN, expect_pane, expect_prompt, fitted, report,  # noqa: E402
-                       run_command, run_table, sum_report)
+from scenarios import (DESIGN, expect_pane, expect_prompt,  # noqa: E402
+                       expect_whole_figure_then_cleared, fitted, report, run_command,
+                       run_table, sum_report)
 from wine_harness import BACKGROUND, WineDesktop, WineZolt  # noqa: E402
 
 PROGRAM_FOLDER = ("Program Files", "ZOLT")
@@ -168,14 +169,8 @@ def demo_3(zolt, out):
     def drawn(path, k, way):
         return zolt.ink(path, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
     time.sleep(0.8 * (depth + 1) + 1.0)
-    after = zolt.screenshot(os.path.join(out, "wine-demo.png"))
-    for k in range(depth + 1):
-        assert drawn(after, k, -1) and drawn(after, k, +1), f"{k} is not drawn both ways"
-    zolt.click("Clear")
-    time.sleep(0.3)
-    cleared = zolt.screenshot(os.path.join(out, "wine-demo-cleared.png"))
-    assert not any(drawn(cleared, k, way) for k in range(depth + 1) for way in (-1, 1)), \
-        "Clear left numbers on the window"
+    expect_whole_figure_then_cleared(zolt, drawn, depth, os.path.join(out, "wine-demo.png"),
+                                     os.path.join(out, "wine-demo-cleared.png"))
 
 
 def every_prompt_title_whole(zolt, out):
