@@ -23,19 +23,16 @@ TEST_P(ToBaseTest, WritesTheDigitsBehindALeadingZero) {
   EXPECT_EQ(ToBase(GetParam().z, GetParam().base), GetParam().digits);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ToBaseTest,
-                         ::testing::Values(ToBaseCase{7, 2, "0111"}, ToBaseCase{0, 2, "0"},
-                                           ToBaseCase{0, 35, "0"}, ToBaseCase{255, 16, "0FF"},
-                                           ToBaseCase{34, 35, "0Y"}, ToBaseCase{35, 35, "010"},
-                                           ToBaseCase{1000, 10, "01000"},
-                                           ToBaseCase{10, 2, "01010"}, ToBaseCase{9, 10, "09"},
-                                           ToBaseCase{2147483647, 2, "0" + std::string(31, '1')},
-                                           ToBaseCase{2147483647, 16, "07FFFFFFF"},
-                                           ToBaseCase{2147483647, 35, "015V22UM"},
-                                           ToBaseCase{7, 36, ""}, ToBaseCase{7, 1, ""},
-                                           ToBaseCase{7, 0, ""}, ToBaseCase{7, -2, ""},
-                                           ToBaseCase{7, INT32_MIN, ""}, ToBaseCase{-5, 10, ""},
-                                           ToBaseCase{INT32_MIN, 2, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToBaseTest,
+    ::testing::Values(
+        ToBaseCase{7, 2, "0111"}, ToBaseCase{0, 2, "0"}, ToBaseCase{0, 35, "0"},
+        ToBaseCase{255, 16, "0FF"}, ToBaseCase{34, 35, "0Y"}, ToBaseCase{35, 35, "010"},
+        ToBaseCase{1000, 10, "01000"}, ToBaseCase{10, 2, "01010"}, ToBaseCase{9, 10, "09"},
+        ToBaseCase{10, 16, "0A"}, ToBaseCase{2147483647, 2, "0" + std::string(31, '1')},
+        ToBaseCase{2147483647, 16, "07FFFFFFF"}, ToBaseCase{2147483647, 35, "015V22UM"},
+        ToBaseCase{7, 36, ""}, ToBaseCase{7, 1, ""}, ToBaseCase{7, 0, ""}, ToBaseCase{7, -2, ""},
+        ToBaseCase{7, INT32_MIN, ""}, ToBaseCase{-5, 10, ""}, ToBaseCase{INT32_MIN, 2, ""}));
 
 struct FromBaseCase {
   std::string digits;
