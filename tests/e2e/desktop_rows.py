@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import CONVERT, Desktop, _extents, run, wait_until  # noqa: E402
-from scenarios import run_command, run_table  # noqa: E402
+from scenarios import level_drawn, run_command, run_table  # noqa: E402
 
 TITLE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"  # openbox: sans, bold
 TITLE_POINTS = 8
@@ -244,7 +244,7 @@ def expect_demo_drawn(zolt, out, origin, depth, name):
     time.sleep(max(0.0, started + 0.8 * (depth + 1) + 0.8 - time.monotonic()))
     shot = zolt.screenshot(os.path.join(out, name))
     missing = [(k, way) for k in range(depth + 1) for way in (-1, 1)
-               if zolt.ink(shot, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) <= 0.05]
+               if not level_drawn(zolt, shot, origin, k, way)]
     assert not missing, f"no number at {missing} around the tip {origin}"
 
 

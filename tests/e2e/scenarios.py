@@ -249,8 +249,8 @@ def demo_figure(zolt, out):
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
                   ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
 
-    def drawn(path, k, way):
-        return zolt.ink(path, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
+    def drawn(shot, k, way):
+        return level_drawn(zolt, shot, origin, k, way)
 
     # Halfway down: the first numbers are there, the way back is not yet.
     time.sleep(max(0.0, started + 0.4 * 3 - time.monotonic()))
@@ -258,21 +258,27 @@ def demo_figure(zolt, out):
     assert drawn(during, depth, -1) and drawn(during, depth - 1, -1), "the way in is missing"
     assert not drawn(during, depth, +1), "the way out came too early"
     time.sleep(max(0.0, started + 0.8 * (depth + 1) + 1.0 - time.monotonic()))
-    expect_whole_figure_then_cleared(zolt, drawn, depth, os.path.join(out, "demo-finished.png"),
+    expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "demo-finished.png"),
                                      os.path.join(out, "demo-cleared.png"))
 
 
-def expect_whole_figure_then_cleared(zolt, drawn, depth, finished_shot, cleared_shot):
-    """Every level's number both ways in the finished figure, and none once Clear is clicked;
-    `drawn(screenshot, k, way)` says whether level k stands on the way in (-1) or out (+1)."""
+def level_drawn(zolt, shot, origin, k, way):
+    """Whether screenshot `shot` shows level k's number of a demo drawn from `origin`, on the
+    way in (-1) or on the way out (+1)."""
+    return zolt.ink(shot, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
+
+
+def expect_whole_figure_then_cleared(zolt, origin, depth, finished_shot, cleared_shot):
+    """Every level's number both ways in the finished figure, and none once Clear is clicked."""
     after = zolt.screenshot(finished_shot)
     for k in range(depth + 1):
-        assert drawn(after, k, -1) and drawn(after, k, +1), f"{k} is not drawn both ways"
+        assert all(level_drawn(zolt, after, origin, k, way) for way in (-1, 1)), \
+            f"{k} is not drawn both ways"
     zolt.click("Clear")
     time.sleep(0.3)
     cleared = zolt.screenshot(cleared_shot)
-    assert not any(drawn(cleared, k, way) for k in range(depth + 1) for way in (-1, 1)), \
-        "Clear left numbers on the window"
+    assert not any(level_drawn(zolt, cleared, origin, k, way)
+                   for k in range(depth + 1) for way in (-1, 1)), "Clear left numbers on the window"
 
 
 def demo_with_summe(zolt, out):

@@ -122,8 +122,7 @@ class WineZolt(Zolt):
                 value("Height"))
 
     def active_title(self):
-        out = self.desktop.tool(["xdotool", "getactivewindow", "getwindowname"], check=False)
-        return out.decode("utf-8", "replace").rstrip("\n") if out else None
+        return self._active_window()[1]
 
     def _active_window(self):
         """The active X window and its title; (None, None) while no window is active."""

@@ -165,11 +165,8 @@ def demo_3(zolt, out):
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)", default="10")
-
-    def drawn(path, k, way):
-        return zolt.ink(path, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
     time.sleep(0.8 * (depth + 1) + 1.0)
-    expect_whole_figure_then_cleared(zolt, drawn, depth, os.path.join(out, "wine-demo.png"),
+    expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "wine-demo.png"),
                                      os.path.join(out, "wine-demo-cleared.png"))
 
 
