@@ -15,7 +15,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import CONVERT, Desktop, _extents, run, wait_until  # noqa: E402
-from scenarios import level_drawn, run_command, run_table  # noqa: E402
+from scenarios import demo_bound, expect_whole_figure, run_command, run_table  # noqa: E402
 
 TITLE_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"  # openbox: sans, bold
 TITLE_POINTS = 8
@@ -140,7 +140,7 @@ def each_prompt(zolt, prompts, check):
             check(dialog, number)
             zolt.cancel() if answer is None else zolt.answer(answer)
         if caption == "Demo":
-            time.sleep(1.0)  # depth 0: two drawings 800 ms apart
+            zolt.wait_idle(demo_bound(0))
 
 
 def expect_prompts_whole(zolt, out, prompts):
@@ -167,10 +167,7 @@ def qt_texts_in_german(zolt, out):
     zolt.desktop.tool(["xdotool", "click", "3"])
     # The menu is a window of its own, beside the main window; the accessibility tree
     # leaves popups out.
-    wait_until("the context menu", lambda: len(zolt.desktop.tool(
-        ["xdotool", "search", "--onlyvisible", "--class", "zolt"]).split()) >= 2)
-    time.sleep(0.2)  # painted
-    zolt.screenshot(os.path.join(out, "context-menu.png"))
+    zolt.wait_for_popup(os.path.join(out, "context-menu.png"))
     zolt.keys("k")
     copied = wait_until("the text copied by the menu", lambda: (
         lambda text: text if text and text != b"zolt-e2e-sentinel" else None)(
@@ -197,7 +194,8 @@ CAPTIONS = ["Clear", "Demo", "Summe", "Produkt", "Potenz ", "GGT", "Permutatione
 def captions_fit_their_buttons(zolt, out):
     """Each caption's ink stays clear of its button's edges, by the screenshot's pixels."""
     zolt.click("Clear")
-    time.sleep(0.3)
+    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
+    zolt.wait_idle()  # and the window repainted
     shot = zolt.screenshot(os.path.join(out, f"buttons-{zolt.desktop.dpi}dpi.png"))
     scale = zolt.desktop.scale
     for caption in CAPTIONS:
@@ -240,12 +238,7 @@ def demo_depth_20_in_the_real_client_area(zolt, out):
 
 def expect_demo_drawn(zolt, out, origin, depth, name):
     run_command(zolt, "Demo", str(depth))
-    started = time.monotonic()
-    time.sleep(max(0.0, started + 0.8 * (depth + 1) + 0.8 - time.monotonic()))
-    shot = zolt.screenshot(os.path.join(out, name))
-    missing = [(k, way) for k in range(depth + 1) for way in (-1, 1)
-               if not level_drawn(zolt, shot, origin, k, way)]
-    assert not missing, f"no number at {missing} around the tip {origin}"
+    expect_whole_figure(zolt, origin, depth, os.path.join(out, name))
 
 
 # --- the desktops ------------------------------------------------------------------------

@@ -15,6 +15,7 @@ import time
 import sanitizer_log
 
 SCREEN = (1280, 1024)
+_TICKS = os.sysconf("SC_CLK_TCK")
 WINDOW_TITLE = "ZOLT, Rekursive Algorithmen"
 CONVERT = "/usr/bin/convert"  # ImageMagick's, not a stand-in earlier on the PATH
 
@@ -36,6 +37,28 @@ def wait_until(what, predicate, seconds=5.0, interval=0.05):
         if time.monotonic() > deadline:
             raise StepTimeout(f"timed out after {seconds} s waiting for {what}")
         time.sleep(interval)
+
+
+def process_state(pid):
+    """A process's scheduling state and the CPU seconds it has used so far."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+    except FileNotFoundError:
+        return "X", 0.0
+    return fields[0], (int(fields[11]) + int(fields[12])) / _TICKS  # utime and stime
+
+
+def waits_for_events(pid, sample=0.2):
+    """Whether the process sleeps and used under a third of a core over `sample` seconds.
+
+    A demo's pause polls for events without sleeping, so a program that passes this runs no
+    demo, even on a busy machine where it gets little CPU.
+    """
+    _, before = process_state(pid)
+    time.sleep(sample)
+    state, after = process_state(pid)
+    return state == "S" and (after - before) / sample < 0.3
 
 
 def run(args, seconds=10, stdin=None, env=None, capture=True):
@@ -256,6 +279,11 @@ class Zolt:
     def running(self):
         return self.process is not None and self.process.poll() is None
 
+    def wait_idle(self, seconds=30):
+        """Waits until the program waits for events, with no demo running."""
+        wait_until("the program to wait for events", lambda: waits_for_events(self.process.pid),
+                   seconds)
+
     # --- the accessibility tree ----------------------------------------------------------
 
     def _application(self):
@@ -310,8 +338,13 @@ class Zolt:
     def _click_at(self, x, y):
         # No --sync: it waits forever when the pointer is already there.
         self.desktop.tool(["xdotool", "mousemove", str(x), str(y)])
-        time.sleep(0.05)
+        wait_until(f"the pointer at {(x, y)}", lambda: self._pointer() == (x, y), 3)
         self.desktop.tool(["xdotool", "click", "1"])
+
+    def _pointer(self):
+        out = self.desktop.tool(["xdotool", "getmouselocation", "--shell"]).decode()
+        found = dict(line.split("=", 1) for line in out.split())
+        return int(found["X"]), int(found["Y"])
 
     def click(self, caption):
         """Clicks the button whose accessible name is `caption`."""
@@ -355,10 +388,13 @@ class Zolt:
             return (now.title, now.labels, now.text) != shown
         wait_until(f"the {what} to close", gone)
 
-    def answer(self, text, seconds=5):
-        """Types `text` over the selected default of the open prompt and presses Enter."""
+    def answer(self, text, seconds=5, typed_by=None):
+        """Types `text` over the selected default of the open prompt and presses Enter;
+        `typed_by`, when given, does the typing instead."""
         dialog = self.prompt(seconds)
-        if text.isascii():
+        if typed_by is not None:
+            typed_by()
+        elif text.isascii():
             self.type(text)
         else:
             self._own_clipboard(text)  # typed keys depend on the layout; a paste does not
@@ -388,10 +424,19 @@ class Zolt:
     # --- the pane ------------------------------------------------------------------------
 
     def wait_for_report(self, seconds=20):
-        """Waits until the pane shows text, and a moment more for it to be painted."""
+        """Waits until the pane shows text, and the screen shows it painted there."""
         wait_until("the report", lambda: self.pane_showing() and not self.pane_is_empty(),
                    seconds)
-        time.sleep(0.3)
+        x, y, width, height = self.geometry("text")
+        probe = os.path.join(self.desktop.workdir, "pane-probe.png")
+        # Inside the pane's frame, so that only its text is dark.
+        wait_until("the report painted", lambda: self.ink(self.screenshot(probe), x + 4, y + 4,
+                                                          width - 8, height - 8) > 0, seconds)
+
+    def wait_for_shot(self, path, what, predicate, seconds):
+        """Takes screenshots at `path` until predicate(path) holds; returns the path."""
+        return wait_until(what, lambda: predicate(self.screenshot(path)) and path, seconds,
+                          interval=0.1)
 
     def read_pane(self, seconds=20):
         """The pane's lines as a user copies them: click into it, Ctrl+A, Ctrl+C."""
@@ -421,6 +466,24 @@ class Zolt:
                                  "+repage", "-colorspace", "Gray", "-threshold", "40%",
                                  "-negate", "-format", "%[fx:mean]", "info:"])
         return float(out)
+
+    def wait_for_popup(self, path, seconds=5):
+        """Waits for a window of the program's beside its main window, such as a context menu,
+        until screenshot `path` shows it painted; returns its client-area rectangle."""
+        main = set(self.desktop.tool(["xdotool", "search", "--name", WINDOW_TITLE]).split())
+        popup = wait_until("a popup window", lambda: next(iter(set(self.desktop.tool(
+            ["xdotool", "search", "--onlyvisible", "--class", "zolt"]).split()) - main), None),
+            seconds)
+        info = self.desktop.tool(["xwininfo", "-id", popup.decode()]).decode()
+
+        def logical(name):
+            return int(re.search(name + r":\s+(-?\d+)", info).group(1)) / self.desktop.scale
+        box = (round(logical("Absolute upper-left X") - self.client[0]),
+               round(logical("Absolute upper-left Y") - self.client[1]),
+               round(logical("Width")), round(logical("Height")))
+        self.wait_for_shot(path, "the popup painted", lambda shot: self.ink(shot, *box) > 0,
+                           seconds)
+        return box
 
     def close_button(self):
         """Clicks the close button in the window manager's title bar."""

@@ -5,12 +5,12 @@ even while the program is too busy to; /proc tells whether the program is comput
 it does without pause in every pause of a demo (the demo polls for events, it never sleeps).
 """
 
-import os
 import re
 import time
 
+from harness import process_state
+
 DEMO_PROMPT = "Rekursions-Tiefe (0..20)"
-_TICKS = os.sysconf("SC_CLK_TCK")
 _IDS = re.compile(r"0x[0-9a-f]+")
 
 
@@ -47,13 +47,7 @@ class Observer:
         return found.group(1) if found else ""
 
     def _process(self):
-        """The program's scheduling state and its CPU seconds so far."""
-        try:
-            with open(f"/proc/{self.pid}/stat") as stat:
-                fields = stat.read().rsplit(")", 1)[1].split()
-        except FileNotFoundError:
-            return "X", 0.0
-        return fields[0], (int(fields[11]) + int(fields[12])) / _TICKS  # utime and stime
+        return process_state(self.pid)
 
     def look(self):
         """Reads the windows and the CPU time; returns self."""

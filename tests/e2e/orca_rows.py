@@ -43,12 +43,24 @@ def press(zolt, caption):
     return mark
 
 
-def answer_once_said(zolt, mark, caption, answer):
-    """Waits for Orca to say the prompt's caption, then answers it; returns the mark after."""
+def answer_once_said(zolt, mark, caption, question, answer):
+    """Answers a prompt at a blind user's pace: once the program shows it (as AT-SPI reads
+    it) and Orca has said its caption, types the answer, waits for Orca to echo each key,
+    and only then presses Enter. Returns the mark after the echo."""
     orca = zolt.desktop.orca
+    dialog = zolt.prompt(SAY_SECONDS)
+    assert (dialog.title, dialog.labels) == (caption, [question]), \
+        f"the program asks {dialog.title!r} {dialog.labels!r}"
     mark = orca.wait_for(f"{caption} dialog.", mark, SAY_SECONDS)
-    zolt.answer(answer)
-    return mark
+    echoed = []
+
+    def type_each_key_once_echoed():
+        for key in answer:
+            key_mark = orca.mark()
+            zolt.type(key)
+            echoed.append(orca.wait_for_echo(key, key_mark, SAY_SECONDS))
+    zolt.answer(answer, typed_by=type_each_key_once_echoed)
+    return max(echoed, default=mark)
 
 
 # --- the rows ------------------------------------------------------------------------------
@@ -76,7 +88,8 @@ def the_first_prompt(zolt, out):
 def summe_1000(zolt, out):
     """The report's result line is said, and the focus stays on the button."""
     mark = press(zolt, "Summe")
-    mark = answer_once_said(zolt, mark, "Rekursive Summen-Bildung", "1000")
+    mark = answer_once_said(zolt, mark, "Rekursive Summen-Bildung", "Zahlen von 1 bis 1000",
+                            "1000")
     zolt.desktop.orca.wait_for("1 + 2 + ... + 1000 = 500500", mark, SAY_SECONDS)
     assert zolt.focused_button() == "Summe", f"the focus moved to {zolt.focused_button()!r}"
 
@@ -85,8 +98,10 @@ def potenz_fehler_abbruch(zolt, out):
     """1e300 squared: the guard's message is said, and no report."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Potenz ")
-    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "1e300")
-    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "2")
+    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "Reelle Grundzahl (1 ..10)",
+                            "1e300")
+    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "Ganze Hochzahl (1 .. 10)",
+                            "2")
     orca.wait_for(" Fehler-Abbruch ", mark, SAY_SECONDS)
     zolt.message()
     orca.wait_for(button_said("Potenz "), mark, SAY_SECONDS)
@@ -98,7 +113,9 @@ def demo_3(zolt, out):
     """Each of the 8 numbers is said as it is drawn, in the order drawn, each once."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Demo")
-    mark = answer_once_said(zolt, mark, "Rekursions-Tiefe (0..20)", "3")
+    mark = answer_once_said(zolt, mark, "Rekursions-Tiefe (0..20)",
+                            "Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........",
+                            "3")
     steps = [f"Aufruf Ebene {k}" for k in (3, 2, 1, 0)] + \
             [f"Rückkehr Ebene {k}" for k in (0, 1, 2, 3)]
     orca.wait_for_all(steps, mark, SAY_SECONDS)
@@ -109,7 +126,8 @@ def demo_3(zolt, out):
 def permutationen_3(zolt, out):
     """The heading and the six arrangements, in the order listed."""
     mark = press(zolt, "Permutationen")
-    mark = answer_once_said(zolt, mark, "Rekursive Permutationen", "3")
+    mark = answer_once_said(zolt, mark, "Rekursive Permutationen", "Elemente-Anzahl von 1 bis 8",
+                            "3")
     zolt.desktop.orca.wait_for(
         "Permutationen von 3 Elementen = 6. abc. bac. cba. bca. acb. cab", mark, SAY_SECONDS)
 

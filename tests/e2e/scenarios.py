@@ -13,7 +13,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from harness import SCREEN, Desktop, StepTimeout, Zolt, wait_until  # noqa: E402
+from harness import SCREEN, Desktop, StepTimeout, Zolt, _extents, wait_until  # noqa: E402
 
 SCENARIO_SECONDS = 90
 
@@ -167,7 +167,7 @@ def unhandled_failure(zolt, out):
     box = zolt.message()
     assert box.title == "zolt", f"failure box titled {box.title!r}"
     assert any("Gleitkommaüberlauf" in label for label in box.labels), f"says {box.labels!r}"
-    time.sleep(0.5)
+    zolt.wait_idle()  # a prompt that followed would be open by then
     assert not zolt.dialog_open(), "a prompt followed the failure"
     run_command(zolt, "Summe", "3")
     expect_pane(zolt, sum_report(3, 6))
@@ -240,24 +240,29 @@ def clear(zolt, out):
     assert zolt.pane_is_empty(), "Clear left text in the pane"
 
 
+def demo_seconds(depth):
+    """How long a demo of `depth` lasts: two pauses of 400 ms for every level."""
+    return 0.8 * (depth + 1)
+
+
+def demo_bound(depth):
+    """How long a row waits for a demo of `depth` to reach a state, on the busiest machine."""
+    return demo_seconds(depth) + 15
+
+
 def demo_figure(zolt, out):
     """Depth 4: the numbers appear one by one in a "<" from the origin; Clear erases them."""
     origin = (zolt.client[2] // 3, zolt.client[3] // 2)
     depth = 4
     dialog, = run_command(zolt, "Demo", str(depth))
-    started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
                   ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
-
-    def drawn(shot, k, way):
-        return level_drawn(zolt, shot, origin, k, way)
-
-    # Halfway down: the first numbers are there, the way back is not yet.
-    time.sleep(max(0.0, started + 0.4 * 3 - time.monotonic()))
-    during = zolt.screenshot(os.path.join(out, "demo.png"))
-    assert drawn(during, depth, -1) and drawn(during, depth - 1, -1), "the way in is missing"
-    assert not drawn(during, depth, +1), "the way out came too early"
-    time.sleep(max(0.0, started + 0.8 * (depth + 1) + 1.0 - time.monotonic()))
+    # Two numbers on the way in: the first on the way out is still more than 2.8 s off.
+    during = zolt.wait_for_shot(
+        os.path.join(out, "demo.png"), "the way in's first two numbers",
+        lambda shot: all(level_drawn(zolt, shot, origin, k, -1) for k in (depth, depth - 1)),
+        demo_bound(depth))
+    assert not level_drawn(zolt, during, origin, depth, +1), "the way out came too early"
     expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "demo-finished.png"),
                                      os.path.join(out, "demo-cleared.png"))
 
@@ -268,29 +273,54 @@ def level_drawn(zolt, shot, origin, k, way):
     return zolt.ink(shot, origin[0] + 24 * k, origin[1] + way * 8 * k, 9, 15) > 0.05
 
 
+def levels_missing(zolt, shot, origin, depth):
+    """The (level, way) of every number of a demo of `depth` that `shot` does not show."""
+    return [(k, way) for k in range(depth + 1) for way in (-1, 1)
+            if not level_drawn(zolt, shot, origin, k, way)]
+
+
+def expect_whole_figure(zolt, origin, depth, shot):
+    """Waits for every level's number both ways, as the demo draws its last one."""
+    try:
+        zolt.wait_for_shot(shot, "the whole figure",
+                           lambda path: not levels_missing(zolt, path, origin, depth),
+                           demo_bound(depth))
+    except StepTimeout:
+        missing = levels_missing(zolt, shot, origin, depth)
+        raise AssertionError(f"no number at {missing} around the tip {origin}") from None
+
+
 def expect_whole_figure_then_cleared(zolt, origin, depth, finished_shot, cleared_shot):
     """Every level's number both ways in the finished figure, and none once Clear is clicked."""
-    after = zolt.screenshot(finished_shot)
-    for k in range(depth + 1):
-        assert all(level_drawn(zolt, after, origin, k, way) for way in (-1, 1)), \
-            f"{k} is not drawn both ways"
+    expect_whole_figure(zolt, origin, depth, finished_shot)
     zolt.click("Clear")
-    time.sleep(0.3)
-    cleared = zolt.screenshot(cleared_shot)
-    assert not any(level_drawn(zolt, cleared, origin, k, way)
-                   for k in range(depth + 1) for way in (-1, 1)), "Clear left numbers on the window"
+    try:
+        zolt.wait_for_shot(cleared_shot, "the figure erased", lambda path: not any(
+            level_drawn(zolt, path, origin, k, way)
+            for k in range(depth + 1) for way in (-1, 1)), 10)
+    except StepTimeout:
+        raise AssertionError("Clear left numbers on the window") from None
 
 
 def demo_with_summe(zolt, out):
     """Depth 2, and a "Summe" answered during a pause: it reports while the demo waits."""
-    run_command(zolt, "Demo", "2")
-    started = time.monotonic()
-    time.sleep(0.2)
-    dialog, = run_command(zolt, "Summe", "7")
-    assert time.monotonic() - started < 0.8 * 3, "the Summe ran only after the demo"
+    origin = (zolt.client[2] // 3, zolt.client[3] // 2)
+    depth = 2
+    run_command(zolt, "Demo", str(depth))
+    zolt.click("Summe")
+    dialog = zolt.prompt()
+    # The demo stands still while a prompt opened in its pause is open, so its way back has
+    # not begun: no number of it where the prompt leaves the figure in sight.
+    paused = zolt.screenshot(os.path.join(out, "demo-summe-prompt.png"))
+    left = _extents(dialog.node)[0] - zolt.client[0]
+    in_sight = [k for k in range(depth + 1) if origin[0] + 24 * k + 9 < left]
+    assert in_sight, f"the prompt hides the whole figure from x = {left}"
+    assert not any(level_drawn(zolt, paused, origin, k, +1) for k in in_sight), \
+        "the Summe ran only after the demo"
+    zolt.answer("7")
     expect_prompt(dialog, "Rekursive Summen-Bildung")
     expect_pane(zolt, sum_report(7, 28))
-    time.sleep(max(0.0, started + 0.8 * 3 + 0.5 - time.monotonic()))
+    zolt.wait_idle(demo_bound(depth))
     run_command(zolt, "Summe", "2")  # the window takes commands again after the demo
     expect_pane(zolt, sum_report(2, 3))
 

@@ -99,6 +99,20 @@ class Orca:
                                   f"{said[mark:]!r}")
             time.sleep(0.1)
 
+    def wait_for_echo(self, key, mark, seconds=10):
+        """Waits until Orca has echoed the typed `key` after `mark`, as it names a key that
+        locks nothing: its name and a blank. Returns the index after the echo."""
+        deadline = time.monotonic() + seconds
+        while True:
+            said = self.spoken()
+            for index in range(mark, len(said)):
+                if said[index] == f"{key} ":
+                    return index + 1
+            if time.monotonic() > deadline:
+                raise StepTimeout(f"Orca did not echo the key {key!r} within {seconds} s; it "
+                                  f"said {said[mark:]!r}")
+            time.sleep(0.1)
+
     def wait_for_all(self, texts, mark, seconds=10):
         """Waits for `texts` to be said in this order after `mark`; returns the index after."""
         for text in texts:

@@ -79,6 +79,11 @@ class WaylandDesktop(Desktop):
             os.replace(shot, path)
         return path
 
+    def shows(self, title):
+        """Whether weston's scene holds a window of ours titled `title`."""
+        graph = self.tool(["weston-debug", "scene-graph"], seconds=5).decode()
+        return f"top-level window '{title}' of zolt" in graph
+
     def frame(self, title, seconds=5):
         """Where weston shows the window titled `title`: its whole surface, title bar
         included, and the client area Qt marks opaque, each as (left, top, right, bottom)."""

@@ -10,13 +10,12 @@ import functools
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_rows import ALL_PROMPTS, each_prompt  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
-from scenarios import (expect_pane, expect_prompt, run_command, run_table,  # noqa: E402
-                       sum_report)
+from scenarios import (demo_bound, expect_pane, expect_prompt, run_command,  # noqa: E402
+                       run_table, sum_report)
 from wayland_harness import Screenshot, WaylandDesktop, WaylandZolt  # noqa: E402
 
 # Qt's own title bar: the caption in the application's font at 14 pixels, cut off where its
@@ -61,7 +60,8 @@ def summe(zolt, out):
     dialog, = run_command(zolt, "Summe", "1000")
     expect_prompt(dialog, "Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
     expect_pane(zolt, sum_report(1000, 500500))
-    time.sleep(0.3)  # under load weston still shows the closed prompt for a frame or two
+    # Under load weston still shows the closed prompt for a frame or two.
+    wait_until("weston to drop the prompt", lambda: not zolt.desktop.shows(dialog.title))
     zolt.screenshot(os.path.join(out, "summe.png"))
 
 
@@ -85,7 +85,6 @@ def demo(zolt, out):
     """
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
-    started = time.monotonic()
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
                   ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
     width, height = zolt.client_size
@@ -96,16 +95,23 @@ def demo(zolt, out):
         tip = (left + width // 3, top + height // 2)
         return lambda k, way: shot.ink(tip[0] + 24 * k, tip[1] + way * 8 * k, 9, 15)
 
+    def shot_when(name, what, ready):
+        path = os.path.join(out, name)
+        zolt.wait_for_shot(path, what, lambda taken: ready(ink_of(taken)), demo_bound(depth))
+        return ink_of(path)
+
     # A digit fills a fifth of its box only when it stands within a few pixels of its place:
     # 8 pixels off in any direction is too far.
     drawn, blank = 0.2, 0.02
-    # The numbers come 400 ms apart: after a second the way in has begun, the way out not.
-    time.sleep(max(0.0, started + 1.0 - time.monotonic()))
-    during = ink_of(zolt.screenshot(os.path.join(out, "demo.png")))
-    assert during(depth, -1) > drawn, f"{depth} is not drawn on the way in"
+    # Two numbers on the way in: the first on the way out is still more than 2 s off.
+    during = shot_when("demo.png", "the way in's first two numbers",
+                       lambda ink: ink(depth, -1) > drawn and ink(depth - 1, -1) > drawn)
     assert during(depth, +1) < blank, "the way out came too early"
-    time.sleep(max(0.0, started + 0.8 * (depth + 1) + 1.0 - time.monotonic()))
-    after = ink_of(zolt.screenshot(os.path.join(out, "demo-finished.png")))
+    try:
+        after = shot_when("demo-finished.png", "the whole figure", lambda ink: all(
+            ink(k, way) > drawn for k in range(depth + 1) for way in (-1, 1)))
+    except StepTimeout:
+        after = ink_of(os.path.join(out, "demo-finished.png"))
     for k in range(depth + 1):
         assert after(k, -1) > drawn and after(k, +1) > drawn, \
             f"{k} is not drawn both ways: ink {after(k, -1):.2f} and {after(k, +1):.2f}"

@@ -10,7 +10,6 @@ Wine prefix.
 import os
 import re
 import subprocess
-import time
 
 from harness import CONVERT, WINDOW_TITLE, Desktop, StepTimeout, Zolt, run, wait_until
 from scenarios import fitted
@@ -153,14 +152,27 @@ class WineZolt(Zolt):
 
     # --- the clipboard -------------------------------------------------------------------------
 
-    def copied(self, keys="ctrl+c", seconds=10):
-        """Presses `keys` and returns what then stands in the clipboard."""
+    def copied(self, keys="ctrl+c", seconds=10, until_copied=False):
+        """Presses `keys` and returns what then stands in the clipboard. With `until_copied`
+        it presses them again until something is copied: for a copy that changes nothing in
+        the program, sent before the window it copies from has the keyboard."""
         self._own_clipboard(SENTINEL)
         wait_until("the sentinel in the clipboard", lambda: self._clipboard() == SENTINEL.encode())
-        self.keys(keys)
-        text = wait_until("the copied text", lambda: (
-            lambda got: got if got is not None and got != SENTINEL.encode() else None)(
-            self._clipboard()), seconds)
+
+        def fresh():
+            got = self._clipboard()
+            return got if got is not None and got != SENTINEL.encode() else None
+
+        def pressed_then_copied():
+            self.keys(keys)
+            try:
+                return wait_until("the copied text", fresh, 1 if until_copied else seconds)
+            except StepTimeout:
+                if until_copied:
+                    return None
+                raise
+        text = wait_until("the copied text", pressed_then_copied, seconds) if until_copied \
+            else pressed_then_copied()
         return text.decode("utf-8").replace("\r\n", "\n")
 
     # --- dialogs -----------------------------------------------------------------------------
@@ -178,8 +190,8 @@ class WineZolt(Zolt):
     def prompt(self, seconds=10):
         """The open prompt: its title, and the suggested text its edit holds selected."""
         window, title = self._dialog(lambda t: t not in (WINDOW_TITLE, "zolt"), seconds)
-        time.sleep(0.1)  # the edit takes the focus once the window is mapped
-        return Message(title, text=self.copied(), window=window)
+        # The edit takes the focus a moment after the window is mapped.
+        return Message(title, text=self.copied(until_copied=True), window=window)
 
     def answer(self, text, seconds=10):
         dialog = self.prompt(seconds)
@@ -198,9 +210,9 @@ class WineZolt(Zolt):
     def message(self, seconds=10):
         """The open message box, read by its Ctrl+C, then closed by its OK."""
         window, title = self._dialog(lambda t: t == "zolt", seconds)
-        time.sleep(0.1)
         # Qt copies a message box as its title, text and buttons between lines of dashes.
-        parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self.copied(), flags=re.M)]
+        parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self.copied(until_copied=True),
+                                                 flags=re.M)]
         parts = [p for p in parts if p]
         self.keys("Return")
         self._closed(window, title)

@@ -10,7 +10,6 @@ import argparse
 import os
 import pwd
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from desktop_rows import ALL_PROMPTS, expect_prompts_whole  # noqa: E402
@@ -97,7 +96,7 @@ def fehler_abbruch(zolt, out):
     box = zolt.message()
     assert box.title == "zolt", f"message box titled {box.title!r}"
     assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
-    time.sleep(0.3)
+    zolt.wait_idle()  # a pane that came up would be shown by then
     assert not zolt.pane_showing(), "the pane came up"
 
 
@@ -165,7 +164,6 @@ def demo_3(zolt, out):
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)", default="10")
-    time.sleep(0.8 * (depth + 1) + 1.0)
     expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "wine-demo.png"),
                                      os.path.join(out, "wine-demo-cleared.png"))
 
@@ -181,8 +179,7 @@ def context_menu_in_german(zolt, out):
     x, y, width, height = fitted("text", None)
     zolt.desktop.tool(["xdotool", "mousemove", str(zolt.client[0] + x + width // 2),
                        str(zolt.client[1] + y + height // 2), "click", "3"])
-    time.sleep(0.5)  # mapped and painted
-    zolt.screenshot(os.path.join(out, "wine-context-menu.png"))
+    zolt.wait_for_popup(os.path.join(out, "wine-context-menu.png"))
     copied = zolt.copied(keys="k")
     assert "1 + 2 + ... + 10 = 55" in copied, f"copied {copied!r}"
 
