@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+class QInputDialog;
+
 namespace zolt::testing {
 
 struct SeenPrompt {
@@ -59,16 +61,19 @@ class DialogScript {
 
  private:
   enum class Action { kType, kCancel, kEnter, kEscape, kClose };
+  enum class MessageAction { kClickOk, kEnter, kEscape };
   struct Step {
     Action action;
     QString text;
   };
 
   void Poll();
+  void AnswerMessage(QMessageBox& box);
+  void AnswerPrompt(QInputDialog& dialog);
 
   QTimer timer_;
   std::deque<Step> prompt_steps_;
-  std::deque<Action> message_steps_;
+  std::deque<MessageAction> message_steps_;
 };
 
 }  // namespace zolt::testing
