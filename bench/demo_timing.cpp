@@ -100,6 +100,87 @@ void PrintSpread(const char* what, std::vector<double> values) {
               median, values.back());
 }
 
+using ClickTimes = std::vector<std::pair<Clock::time_point, Clock::time_point>>;  // before, after
+
+// Clicks `button` at random gaps of 250 to 550 ms until stopped, from a thread of its own:
+// with xdotool at the pointer, otherwise by posting the press and release to the button.
+class Clicker {
+ public:
+  // Reads the button's place here, on the window's thread, which alone may touch it.
+  Clicker(QWidget& button, bool xdotool)
+      : button_(button),
+        local_(button.rect().center()),
+        global_(button.mapToGlobal(local_)),
+        xdotool_(xdotool) {}
+
+  void Start() {
+    thread_ = std::thread([this] { ClickUntilStopped(); });
+  }
+  ClickTimes Stop() {
+    running_ = false;
+    thread_.join();
+    return clicks_;
+  }
+
+ private:
+  void ClickUntilStopped() {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> gap(250, 550);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    while (running_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(gap(random)));
+      if (!running_) break;
+      const Clock::time_point before = Clock::now();
+      if (!Click()) break;
+      clicks_.emplace_back(before, Clock::now());
+    }
+  }
+
+  bool Click() {
+    if (xdotool_) return std::system("xdotool click 1") == 0;
+    const auto* mouse = QPointingDevice::primaryPointingDevice();
+    QCoreApplication::postEvent(
+        &button_, new QMouseEvent(QEvent::MouseButtonPress, local_, global_, Qt::LeftButton,
+                                  Qt::LeftButton, {}, mouse));
+    QCoreApplication::postEvent(
+        &button_, new QMouseEvent(QEvent::MouseButtonRelease, local_, global_, Qt::LeftButton,
+                                  Qt::NoButton, {}, mouse));
+    return true;
+  }
+
+  QWidget& button_;
+  const QPoint local_;
+  const QPoint global_;
+  const bool xdotool_;
+  std::atomic<bool> running_{true};
+  ClickTimes clicks_;
+  std::thread thread_;
+};
+
+void PrintDrawings(const PauseClock& clock) {
+  PrintSpread("pause (first to last tick reading of one Delay)", clock.pauses);
+  std::vector<double> gaps;
+  for (size_t i = 1; i < clock.drawings.size(); ++i) {
+    gaps.push_back(Ms(clock.drawings[i] - clock.drawings[i - 1]));
+  }
+  PrintSpread("time between successive drawings", gaps);
+}
+
+void PrintClickWaits(const ClickTimes& clicks, ReleaseClock& releases, bool xdotool) {
+  std::vector<double> waits_after;
+  std::vector<double> waits_before;
+  const std::lock_guard lock(releases.mutex);
+  for (size_t i = 0; i < clicks.size() && i < releases.handled.size(); ++i) {
+    waits_after.push_back(Ms(releases.handled[i] - clicks[i].second));
+    waits_before.push_back(Ms(releases.handled[i] - clicks[i].first));
+  }
+  std::printf("clicks made: %zu, handled: %zu\n", clicks.size(), releases.handled.size());
+  // xdotool lingers for about 100 ms after the click has gone out, so only the start of its
+  // run bounds the wait; that bound includes starting the process.
+  if (!xdotool) PrintSpread("click wait, from the click having been posted", waits_after);
+  PrintSpread("click wait, from the start of sending it", waits_before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,64 +195,23 @@ int main(int argc, char** argv) {
 
   ReleaseClock releases;
   form.Button1->installEventFilter(&releases);
-  const QPoint local = form.Button1->rect().center();
-  const QPoint global = form.Button1->mapToGlobal(local);
   if (xdotool) {
+    const QPoint global = form.Button1->mapToGlobal(form.Button1->rect().center());
     const std::string move =
         "xdotool mousemove --sync " + std::to_string(global.x()) + " " + std::to_string(global.y());
     if (std::system(move.c_str()) != 0) return 1;
   }
 
-  std::atomic<bool> demo_running{true};
-  std::vector<std::pair<Clock::time_point, Clock::time_point>> clicks;  // before, after
-  std::thread clicker([&] {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> gap(250, 550);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    while (demo_running) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(gap(random)));
-      if (!demo_running) break;
-      const Clock::time_point before = Clock::now();
-      if (xdotool) {
-        if (std::system("xdotool click 1") != 0) break;
-      } else {
-        const auto* mouse = QPointingDevice::primaryPointingDevice();
-        QCoreApplication::postEvent(
-            form.Button1, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                                          Qt::LeftButton, {}, mouse));
-        QCoreApplication::postEvent(
-            form.Button1, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                                          Qt::NoButton, {}, mouse));
-      }
-      clicks.emplace_back(before, Clock::now());
-    }
-  });
-
+  Clicker clicker(*form.Button1, xdotool);
+  clicker.Start();
   PauseClock clock(form.platform());
   zolt::ClearAll(clock);
   zolt::DrawRecursion(clock, form.DemoOrigin(), 10);
   clock.EndPause();
-  demo_running = false;
-  clicker.join();
+  const ClickTimes clicks = clicker.Stop();
   QTest::qWait(100);
 
-  PrintSpread("pause (first to last tick reading of one Delay)", clock.pauses);
-  std::vector<double> gaps;
-  for (size_t i = 1; i < clock.drawings.size(); ++i) {
-    gaps.push_back(Ms(clock.drawings[i] - clock.drawings[i - 1]));
-  }
-  PrintSpread("time between successive drawings", gaps);
-  std::vector<double> waits_after;
-  std::vector<double> waits_before;
-  const std::lock_guard lock(releases.mutex);
-  for (size_t i = 0; i < clicks.size() && i < releases.handled.size(); ++i) {
-    waits_after.push_back(Ms(releases.handled[i] - clicks[i].second));
-    waits_before.push_back(Ms(releases.handled[i] - clicks[i].first));
-  }
-  std::printf("clicks made: %zu, handled: %zu\n", clicks.size(), releases.handled.size());
-  // xdotool lingers for about 100 ms after the click has gone out, so only the start of its
-  // run bounds the wait; that bound includes starting the process.
-  if (!xdotool) PrintSpread("click wait, from the click having been posted", waits_after);
-  PrintSpread("click wait, from the start of sending it", waits_before);
+  PrintDrawings(clock);
+  PrintClickWaits(clicks, releases, xdotool);
   return 0;
 }
