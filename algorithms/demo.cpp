@@ -29,6 +29,8 @@ void Delay(Platform& platform, int32_t ms) {
 
 void DemoCommand(Platform& platform, Point origin) {
   ClearAll(platform);
+  // ClearAll repaints before it hides the pane; this paints the area the pane has left, so
+  // no stale pane or numbers stand where the figure will be drawn.
   platform.Repaint();
   const int32_t depth = Ask(platform, IntegerRow{"Rekursions-Tiefe (0..20)",
                                                  "Demo für rekursiven Stackaufbau\r"

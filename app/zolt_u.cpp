@@ -27,6 +27,8 @@ namespace {
 
 // The design's outer size was 847 x 682 with a frame of 4 pixels and a caption of 19.
 constexpr QSize kDesignClientSize(839, 655);
+// Two colours on purpose: the design's sky blue lasts only until the first activation, which
+// sets the grey blue that users see.
 constexpr QColor kDesignColor(166, 202, 240);
 constexpr QColor kActiveColor(140, 160, 180);
 constexpr int kDesignFontPixels = 13;
@@ -76,6 +78,8 @@ TForm1::TForm1(QWidget* parent)
       Button2(NewButton("Demo", this)),
       Button3(NewButton("Summe", this)),
       Button4(NewButton("Produkt", this)),
+      // The blank ends the caption in the design; screen readers say it and the rows find
+      // the button by it.
       Button5(NewButton("Potenz ", this)),
       Button6(NewButton("GGT", this)),
       Button7(NewButton("Permutationen", this)),
@@ -105,6 +109,8 @@ TForm1::TForm1(QWidget* parent)
     controls[i]->setObjectName(names[i]);
   }
 
+  // The design's order, not the column's: after "GGT" comes "Hanoi-Türme", then the pane,
+  // "Ende", "Konvert", "Rekonvert", and "Permutationen" last. Keyboard users learn it as it is.
   setTabOrder(Button1, Button2);
   setTabOrder(Button2, Button3);
   setTabOrder(Button3, Button4);
