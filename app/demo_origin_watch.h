@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "app/demo_origin.h"
+#include "shell/demo_origin.h"
 
 class QWidget;
 

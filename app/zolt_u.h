@@ -1,12 +1,14 @@
-// The program's one window: the column of command buttons, the output pane, and the shell
-// that runs each command to its end and reports what it lets escape.
+// The program's one window: the column of command buttons and the output pane, built from the
+// window's design table, each click handed to the command shell.
 #pragma once
 #include <QFrame>
 #include <QPushButton>
-#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "app/demo_origin_watch.h"
-#include "app/fit_to_screen.h"
+#include "shell/command_shell.h"
+#include "shell/fit_to_screen.h"
 #include "ui/platform.h"
 #include "ui/qt/form.h"
 #include "ui/qt/pane_widget.h"
@@ -22,18 +24,18 @@ class TForm1 : public qt::Form {
   // is first shown.
   void FormActivate();
 
-  // One per button: runs its command to its end ("Ende" only asks the event loop to end).
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
-  void Button5Click();
-  void Button6Click();
-  void Button7Click();
-  void Button8Click();
-  void Button9Click();
-  void Button10Click();
-  void Button11Click();
+  // One per button: runs what the design gives the button to run.
+  void Button1Click() { Click("Button1"); }
+  void Button2Click() { Click("Button2"); }
+  void Button3Click() { Click("Button3"); }
+  void Button4Click() { Click("Button4"); }
+  void Button5Click() { Click("Button5"); }
+  void Button6Click() { Click("Button6"); }
+  void Button7Click() { Click("Button7"); }
+  void Button8Click() { Click("Button8"); }
+  void Button9Click() { Click("Button9"); }
+  void Button10Click() { Click("Button10"); }
+  void Button11Click() { Click("Button11"); }
 
   // The tip of the demo's figure: a third of the client width, half its height, of the
   // client area the window settled on after it asked to be maximised.
@@ -42,38 +44,29 @@ class TForm1 : public qt::Form {
   const Fit& AppliedFit() const { return fit_; }
   qt::QtPlatform& platform() { return platform_; }
 
-  // The design, in the order of Fit::controls.
-  static Design DesignLayout();
+  // The button the design names Button<number>.
+  QPushButton* Button(int number) const;
+  // The controls in the order of the design table.
+  const std::vector<QWidget*>& Controls() const { return controls_; }
 
   qt::PaneWidget* RichEdit1;
   QFrame* Bevel1;
-  QPushButton* Button1;
-  QPushButton* Button2;
-  QPushButton* Button3;
-  QPushButton* Button4;
-  QPushButton* Button5;
-  QPushButton* Button6;
-  QPushButton* Button7;
-  QPushButton* Button8;
-  QPushButton* Button9;
-  QPushButton* Button10;
-  QPushButton* Button11;
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Runs one command; whatever it lets escape is reported in a message box, never rethrown.
-  void Run(const std::function<void(Platform&)>& command) noexcept;
+  void Click(std::string_view control);
+  void BuildControls();
   void FitToScreen();
-  std::vector<QWidget*> Controls() const;
 
+  std::vector<QWidget*> controls_;
   qt::QtPlatform platform_;
-  Fit fit_;
   DemoOriginWatch demo_origin_;
+  CommandShell shell_;
+  Fit fit_;
   bool activated_ = false;
-  int running_commands_ = 0;
 };
 
 // The window, for the whole run; global like the form designer's.

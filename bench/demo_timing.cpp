@@ -59,6 +59,8 @@ class PauseClock : public zolt::Platform {
     return tick;
   }
   std::string DecimalSeparator() const override { return real_.DecimalSeparator(); }
+  void ReportDone() override { real_.ReportDone(); }
+  void Quit() override { real_.Quit(); }
 
   void EndPause() {
     if (in_pause_) pauses.push_back(Ms(last_read_ - start_));
@@ -191,18 +193,18 @@ int main(int argc, char** argv) {
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) return 1;
   QTest::qWait(1000);  // a window manager maximises at its own pace
-  form.Button1->show();
+  form.Button(1)->show();
 
   ReleaseClock releases;
-  form.Button1->installEventFilter(&releases);
+  form.Button(1)->installEventFilter(&releases);
   if (xdotool) {
-    const QPoint global = form.Button1->mapToGlobal(form.Button1->rect().center());
+    const QPoint global = form.Button(1)->mapToGlobal(form.Button(1)->rect().center());
     const std::string move =
         "xdotool mousemove --sync " + std::to_string(global.x()) + " " + std::to_string(global.y());
     if (std::system(move.c_str()) != 0) return 1;
   }
 
-  Clicker clicker(*form.Button1, xdotool);
+  Clicker clicker(*form.Button(1), xdotool);
   clicker.Start();
   PauseClock clock(form.platform());
   zolt::ClearAll(clock);

@@ -41,7 +41,7 @@ bool ListEight(zolt::TForm1& form, Sample& sample) {
   zolt::testing::DialogScript script;
   script.Type("8");
   const Clock::time_point start = Clock::now();
-  QTest::mouseClick(form.Button7, Qt::LeftButton);
+  QTest::mouseClick(form.Button(7), Qt::LeftButton);
   QCoreApplication::processEvents();
   sample.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   sample.peak_kb = StatusKilobytes("VmHWM:");

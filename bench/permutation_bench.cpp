@@ -24,7 +24,7 @@ std::optional<double> ListEight(zolt::TForm1& form) {
   script.Type("8");
   Clock::time_point ok;
   script.before_answer = [&] { ok = Clock::now(); };
-  QTest::mouseClick(form.Button7, Qt::LeftButton);
+  QTest::mouseClick(form.Button(7), Qt::LeftButton);
   QCoreApplication::processEvents();
   if (form.RichEdit1->document()->blockCount() != kListingLines) return std::nullopt;
   return std::chrono::duration<double>(Clock::now() - ok).count();

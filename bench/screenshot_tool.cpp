@@ -25,10 +25,10 @@ int main(int argc, char** argv) {
   zolt::testing::DialogScript script;
   if (arguments[1] == "summe") {
     script.Type("1000");
-    QTest::mouseClick(form.Button3, Qt::LeftButton);
+    QTest::mouseClick(form.Button(3), Qt::LeftButton);
   } else {
     script.Type("10");
-    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    QTest::mouseClick(form.Button(2), Qt::LeftButton);
   }
   QTest::qWait(500);
   const QRect frame = form.frameGeometry();

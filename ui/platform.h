@@ -42,6 +42,13 @@ class Platform {
 
   // The user's decimal separator as FormatReal writes it.
   virtual std::string DecimalSeparator() const = 0;
+
+  // A command has ended: the pane shows all it was given, and a screen reader hears the lines
+  // added since the last report, as ReportSpeech words them.
+  virtual void ReportDone() = 0;
+  // Ends the program once control is back in the event loop, so a running command goes on to
+  // its end; a prompt opened from now on returns its default at once.
+  virtual void Quit() = 0;
 };
 
 }  // namespace zolt

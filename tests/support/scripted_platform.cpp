@@ -5,16 +5,23 @@ namespace zolt::testing {
 void ScriptedPane::Add(const std::string& line) {
   if (line.size() + 1 > capacity - used_) throw PaneFull();
   lines.push_back(line);
+  speech.Add(line);
   used_ += line.size() + 1;
 }
 
 std::string ScriptedPlatform::InputBox(const std::string& caption, const std::string& prompt,
                                        const std::string& default_text) {
   prompts.push_back({caption, prompt, default_text});
-  if (answers_.empty()) return default_text;
+  if (answers_.empty() || quits > 0) return default_text;
   std::optional<std::string> answer = std::move(answers_.front());
   answers_.pop_front();
   return answer ? *answer : default_text;
+}
+
+void ScriptedPlatform::ReportDone() {
+  ++reports_done;
+  std::string said = pane.speech.Take();
+  if (!said.empty()) reports_said.push_back(std::move(said));
 }
 
 void ScriptedPlatform::TextOut(int x, int y, const std::string& text,

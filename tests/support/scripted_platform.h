@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/report_speech.h"
 #include "ui/platform.h"
 
 namespace zolt::testing {
@@ -16,6 +17,7 @@ class ScriptedPane : public OutputPane {
  public:
   void Clear() override {
     lines.clear();
+    speech.Clear();
     used_ = 0;
   }
   // Each line takes its characters plus one for its line break out of `capacity`.
@@ -24,6 +26,7 @@ class ScriptedPane : public OutputPane {
   void Hide() override { visible = false; }
 
   std::vector<std::string> lines;
+  ReportSpeech speech;  // of the lines added since the last report
   bool visible = false;
   size_t capacity = std::numeric_limits<size_t>::max();
 
@@ -53,7 +56,7 @@ struct Drawing {
 class ScriptedPlatform : public Platform {
  public:
   // Queues the text typed into the next prompt; Cancel() queues a cancelled prompt.
-  // A prompt with nothing queued is cancelled.
+  // A prompt with nothing queued is cancelled, and so is every prompt after Quit.
   void Answer(std::string text) { answers_.emplace_back(std::move(text)); }
   void Cancel() { answers_.emplace_back(std::nullopt); }
   // Queues `answer` as typed, or a cancelled prompt when it is empty.
@@ -69,10 +72,16 @@ class ScriptedPlatform : public Platform {
   // Every reading advances the fake clock by `tick_step`.
   uint32_t TickCount() override;
   std::string DecimalSeparator() const override { return separator; }
+  // Notes what a screen reader would hear of the report, when anything.
+  void ReportDone() override;
+  void Quit() override { ++quits; }
 
   ScriptedPane pane;
   std::vector<RecordedPrompt> prompts;
   std::vector<std::string> messages;
+  std::vector<std::string> reports_said;
+  int reports_done = 0;
+  int quits = 0;
   std::vector<Drawing> drawings;  // since the last Repaint
   std::vector<Drawing> all_drawings;
   std::vector<std::string> alternatives;  // of all_drawings, in the same order

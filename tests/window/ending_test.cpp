@@ -16,7 +16,7 @@ class EndingTest : public QObject {
   void endeEndsTheEventLoopWithExitCodeZero() {
     const std::unique_ptr<TForm1> form = ShownWindow();
     QVERIFY(form != nullptr);
-    QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(form->Button9, Qt::LeftButton); });
+    QTimer::singleShot(0, form.get(), [&] { QTest::mouseClick(form->Button(9), Qt::LeftButton); });
     QCOMPARE(QApplication::exec(), 0);
   }
 
@@ -42,20 +42,20 @@ class EndingTest : public QObject {
     bool visible_after_end_request = false;
     std::vector<Drawn> drawn_when_loop_ended;
     QTimer::singleShot(0, form.get(), [&] {
-      QTest::mouseClick(form->Button2, Qt::LeftButton);
+      QTest::mouseClick(form->Button(2), Qt::LeftButton);
       drawn_when_loop_ended = DrawnOn(*form);
     });
     QTimer::singleShot(500, form.get(), [&] {
       if (by_close_button) {
         form->close();
       } else {
-        QTest::mouseClick(form->Button9, Qt::LeftButton);
+        QTest::mouseClick(form->Button(9), Qt::LeftButton);
       }
     });
     // A command started after the end was asked for: its prompt closes at once, cancelled.
     QTimer::singleShot(900, form.get(), [&] {
       visible_after_end_request = form->isVisible();
-      QTest::mouseClick(form->Button3, Qt::LeftButton);
+      QTest::mouseClick(form->Button(3), Qt::LeftButton);
     });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(visible_after_end_request);

@@ -4,7 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "app/fit_to_screen.h"
+#include "shell/fit_to_screen.h"
+#include "shell/window_design.h"
 #include "tests/window/window_fixture.h"
 
 namespace zolt::testing {
@@ -47,12 +48,12 @@ class LayoutTest : public QObject {
 
     QCOMPARE(form->font().pixelSize(), example->second.font_pixels);
     QCOMPARE(form->AppliedFit().font_points, example->second.font_points);
-    const Fit fit = FitToScreen(screen.width(), screen.height(), 96, TForm1::DesignLayout());
+    const Fit fit = FitToScreen(screen.width(), screen.height(), 96, DesignLayout());
     QVERIFY(form->AppliedFit() == fit);
-    const QList<QWidget*> controls = {form->RichEdit1, form->Bevel1,  form->Button1, form->Button2,
-                                      form->Button3,   form->Button4, form->Button5, form->Button6,
-                                      form->Button7,   form->Button8, form->Button9, form->Button10,
-                                      form->Button11};
+    const QList<QWidget*> controls = {
+        form->RichEdit1, form->Bevel1,     form->Button(1), form->Button(2), form->Button(3),
+        form->Button(4), form->Button(5),  form->Button(6), form->Button(7), form->Button(8),
+        form->Button(9), form->Button(10), form->Button(11)};
     for (int i = 0; i < controls.size(); ++i) {
       const Rect& r = fit.controls[static_cast<size_t>(i)];
       QCOMPARE(controls[i]->geometry(), QRect(r.left, r.top, r.width, r.height));

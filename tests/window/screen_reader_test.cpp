@@ -30,35 +30,35 @@ class ScreenReaderTest : public QObject {
   }
 
   void aReportIsSaidAsANotificationAndTheFocusStaysOnItsButton() {
-    form_->Button3->setFocus();
+    form_->Button(3)->setFocus();
     script_->Type("10");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     const QString said = "Rekursive Summe der ersten 10 Zahlen. 1 + 2 + ... + 10 = 55";
     QCOMPARE(form_->RichEdit1->LastReportSaid(), said);
     QCOMPARE(Notifications(), QStringList({said}));
     QTRY_VERIFY_WITH_TIMEOUT(NotificationShowing(said), 2000);
-    QCOMPARE(form_->focusWidget(), form_->Button3);
+    QCOMPARE(form_->focusWidget(), form_->Button(3));
   }
 
   void aLongListingIsSaidAsItsHeadingAndItsCount() {
     script_->Type("5");
-    QTest::mouseClick(form_->Button7, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(7), Qt::LeftButton);
     QCOMPARE(form_->RichEdit1->LastReportSaid(),
              QString("Permutationen von 5 Elementen = 120. 120 Zeilen"));
   }
 
   void eachReportReplacesTheOneBeforeAndAGuardedFailureSaysNoReport() {
     script_->Type("3");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     script_->Type("1e300");
     script_->Type("2");
-    QTest::mouseClick(form_->Button5, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(5), Qt::LeftButton);
     QCOMPARE(script_->messages.size(), size_t{1});
     // The message box speaks for itself; the earlier report is still the one in the tree.
     QCOMPARE(Notifications(),
              QStringList({"Rekursive Summe der ersten 3 Zahlen. 1 + 2 + ... + 3 = 6"}));
     script_->Type("4");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(Notifications(),
              QStringList({"Rekursive Summe der ersten 4 Zahlen. 1 + 2 + ... + 4 = 10"}));
   }
@@ -67,19 +67,19 @@ class ScreenReaderTest : public QObject {
     form_->platform().TextOut(500, 300, "7", "sieben");
     QCOMPARE(form_->Alternatives(), QStringList({"sieben"}));
     QCOMPARE(Notifications(), QStringList({"sieben"}));
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(1), Qt::LeftButton);
     QVERIFY(form_->Alternatives().isEmpty());
     QVERIFY(Notifications().isEmpty());
   }
 
   void theDemoSaysEveryStepInTheOrderItIsDrawn() {
     script_->Type("1");
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(form_->Alternatives(), QStringList({"Aufruf Ebene 1", "Aufruf Ebene 0",
                                                  "Rückkehr Ebene 0", "Rückkehr Ebene 1"}));
     // A new demo starts with its own figure, as it starts with a clean window.
     script_->Type("0");
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(form_->Alternatives(), QStringList({"Aufruf Ebene 0", "Rückkehr Ebene 0"}));
   }
 
@@ -87,12 +87,12 @@ class ScreenReaderTest : public QObject {
     script_->Type("1");
     QStringList before_clear;
     QStringList after_clear = {"not read"};
-    QTimer::singleShot(600, form_->Button1, [&] {
+    QTimer::singleShot(600, form_->Button(1), [&] {
       before_clear = form_->Alternatives();
-      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      QTest::mouseClick(form_->Button(1), Qt::LeftButton);
       after_clear = form_->Alternatives();
     });
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(before_clear, QStringList({"Aufruf Ebene 1", "Aufruf Ebene 0"}));
     QVERIFY(after_clear.isEmpty());
     QCOMPARE(form_->Alternatives(), QStringList({"Rückkehr Ebene 0", "Rückkehr Ebene 1"}));

@@ -39,9 +39,10 @@ class WindowTest : public QObject {
     const QStringList captions = {"Clear",   "Demo",    "Summe",         "Produkt",
                                   "Potenz ", "GGT",     "Permutationen", "Hanoi-Türme",
                                   "Ende",    "Konvert", "Rekonvert"};
-    const QList<QPushButton*> buttons = {form.Button1, form.Button2,  form.Button3, form.Button4,
-                                         form.Button5, form.Button6,  form.Button7, form.Button8,
-                                         form.Button9, form.Button10, form.Button11};
+    const QList<QPushButton*> buttons = {form.Button(1),  form.Button(2), form.Button(3),
+                                         form.Button(4),  form.Button(5), form.Button(6),
+                                         form.Button(7),  form.Button(8), form.Button(9),
+                                         form.Button(10), form.Button(11)};
     for (int i = 0; i < buttons.size(); ++i) {
       QCOMPARE(buttons[i]->text(), captions[i]);
       QCOMPARE(buttons[i]->font(), form.font());
@@ -59,10 +60,10 @@ class WindowTest : public QObject {
   }
 
   void tabOrderFollowsTheDesign() {
-    const QList<QWidget*> expected = {form_->Button1,  form_->Button2,   form_->Button3,
-                                      form_->Button4,  form_->Button5,   form_->Button6,
-                                      form_->Button8,  form_->RichEdit1, form_->Button9,
-                                      form_->Button10, form_->Button11,  form_->Button7};
+    const QList<QWidget*> expected = {form_->Button(1),  form_->Button(2),  form_->Button(3),
+                                      form_->Button(4),  form_->Button(5),  form_->Button(6),
+                                      form_->Button(8),  form_->RichEdit1,  form_->Button(9),
+                                      form_->Button(10), form_->Button(11), form_->Button(7)};
     QWidget* widget = expected.front();
     for (QWidget* next : expected.mid(1)) {
       do {
@@ -73,12 +74,12 @@ class WindowTest : public QObject {
   }
 
   void activationRunsOnlyOnce() {
-    const QRect button1 = form_->Button1->geometry();
+    const QRect button1 = form_->Button(1)->geometry();
     const QFont font = form_->font();
     const Point origin = form_->DemoOrigin();
     form_->RichEdit1->SetCapacity(1);  // every command's report now escapes as a failure
     script_->Type("1000");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});
     QCOMPARE(script_->messages.size(), size_t{1});
     QEvent activate(QEvent::WindowActivate);
@@ -88,7 +89,7 @@ class WindowTest : public QObject {
     form_->showNormal();  // the user restores and resizes it
     form_->resize(600, 400);
     QTest::qWait(50);
-    QCOMPARE(form_->Button1->geometry(), button1);
+    QCOMPARE(form_->Button(1)->geometry(), button1);
     QCOMPARE(form_->font(), font);
     QCOMPARE(form_->DemoOrigin(), origin);
     QCOMPARE(form_->Color(), QColor(140, 160, 180));
@@ -128,8 +129,8 @@ class WindowTest : public QObject {
 
   void everyPromptShowsItsWholeCaptionCentredOnTheScreen() {
     for (QPushButton* button :
-         {form_->Button2, form_->Button3, form_->Button4, form_->Button5, form_->Button6,
-          form_->Button7, form_->Button8, form_->Button10, form_->Button11}) {
+         {form_->Button(2), form_->Button(3), form_->Button(4), form_->Button(5), form_->Button(6),
+          form_->Button(7), form_->Button(8), form_->Button(10), form_->Button(11)}) {
       script_->Type("0");  // the demo's shortest depth; every later prompt is cancelled
       QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -189,7 +190,7 @@ class WindowTest : public QObject {
 
   void summeListsItsFiveLinesAfterARealPrompt() {
     script_->Type("1000");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});
     const SeenPrompt& prompt = script_->prompts.front();
     QCOMPARE(prompt.title, QString("Rekursive Summen-Bildung"));
@@ -221,7 +222,7 @@ class WindowTest : public QObject {
     if (way == 1) script_->PressEscape();
     if (way == 2) script_->CloseDialog();
     if (way == 3) script_->PressEnter();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});
     QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 10 = 55"));
   }
@@ -237,7 +238,7 @@ class WindowTest : public QObject {
   void anOverflowInsideTheGuardShowsFehlerAbbruch() {
     script_->Type("1e300");
     script_->Type("2");
-    QTest::mouseClick(form_->Button5, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(5), Qt::LeftButton);
     QCOMPARE(script_->messages.size(), size_t{1});
     const SeenMessage& message = script_->messages.front();
     QCOMPARE(message.text, QString(" Fehler-Abbruch "));
@@ -256,7 +257,7 @@ class WindowTest : public QObject {
       script_->Type("1e300");
       script_->Type("2");
       enter ? script_->PressEnterAtMessage() : script_->PressEscapeAtMessage();
-      QTest::mouseClick(form_->Button5, Qt::LeftButton);
+      QTest::mouseClick(form_->Button(5), Qt::LeftButton);
     }
     QCOMPARE(script_->messages.size(), size_t{2});
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -264,26 +265,26 @@ class WindowTest : public QObject {
 
   void aFailureOutsideTheGuardIsReportedAndTheProgramGoesOn() {
     script_->Type("1e400");
-    QTest::mouseClick(form_->Button5, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(5), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});  // no exponent prompt
     QCOMPARE(script_->messages.size(), size_t{1});
     QCOMPARE(script_->messages.front().text, QString("Gleitkommaüberlauf."));
     QCOMPARE(script_->messages.front().title, QString("zolt_window_tests"));
     script_->Type("3");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 3 = 6"));
   }
 
   void clearHidesAndEmptiesThePaneAndErasesTheDrawing() {
     script_->Type("5");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     form_->platform().TextOut(500, 300, "7", "sieben");
     QVERIFY(form_->RichEdit1->isVisible());
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(1), Qt::LeftButton);
     QVERIFY(form_->RichEdit1->isHidden());
     QVERIFY(form_->RichEdit1->Lines().isEmpty());
     QVERIFY(form_->Drawings().empty());
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);  // on a fresh window: nothing changes
+    QTest::mouseClick(form_->Button(1), Qt::LeftButton);  // on a fresh window: nothing changes
     QVERIFY(form_->RichEdit1->isHidden());
   }
 
@@ -292,7 +293,7 @@ class WindowTest : public QObject {
     QCOMPARE(form_->platform().DecimalSeparator(), std::string(","));
     script_->Type("2.5");
     script_->Type("2");
-    QTest::mouseClick(form_->Button5, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(5), Qt::LeftButton);
     QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  2,5^2 = 6,25"));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -308,7 +309,7 @@ class WindowTest : public QObject {
 
   void textIsOnTheScreenAtOnceAndBeneathThePane() {
     script_->Type("5");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);  // shows the pane
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);  // shows the pane
     const QRect pane = form_->RichEdit1->geometry();
     const QPoint free_spot(pane.left() - 8, pane.bottom() + 40);  // below the buttons' column
     const QPoint in_pane = pane.center();
@@ -341,7 +342,7 @@ class WindowTest : public QObject {
   void aListingIntoAFullPaneBreaksOffWithFehlerAbbruch() {
     form_->RichEdit1->SetCapacity(1000);
     script_->Type("8");
-    QTest::mouseClick(form_->Button7, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(7), Qt::LeftButton);
     QCOMPARE(script_->messages.size(), size_t{1});
     QCOMPARE(script_->messages.front().text, QString(" Fehler-Abbruch "));
     const QStringList lines = form_->RichEdit1->Lines();
@@ -352,7 +353,7 @@ class WindowTest : public QObject {
 
   void permutationsOfEightListEveryLineInTheVisiblePane() {
     script_->Type("8");
-    QTest::mouseClick(form_->Button7, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(7), Qt::LeftButton);
     QVERIFY(form_->RichEdit1->isVisible());
     QCOMPARE(form_->RichEdit1->document()->blockCount(), 40323);
     const QStringList lines = form_->RichEdit1->Lines();
@@ -363,9 +364,9 @@ class WindowTest : public QObject {
   void aSummeClickedInADemoPauseReportsAndTheDemoFinishes() {
     script_->Type("2");
     script_->Type("1000");
-    QTimer::singleShot(500, form_->Button3,
-                       [this] { QTest::mouseClick(form_->Button3, Qt::LeftButton); });
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QTimer::singleShot(500, form_->Button(3),
+                       [this] { QTest::mouseClick(form_->Button(3), Qt::LeftButton); });
+    QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{2});
     QCOMPARE(script_->prompts.back().title, QString("Rekursive Summen-Bildung"));
     QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 1000 = 500500"));
@@ -376,12 +377,12 @@ class WindowTest : public QObject {
     script_->Type("2");
     size_t drawn_before_clear = 0;
     size_t drawn_after_clear = 99;
-    QTimer::singleShot(1000, form_->Button1, [&] {
+    QTimer::singleShot(1000, form_->Button(1), [&] {
       drawn_before_clear = form_->Drawings().size();
-      QTest::mouseClick(form_->Button1, Qt::LeftButton);
+      QTest::mouseClick(form_->Button(1), Qt::LeftButton);
       drawn_after_clear = form_->Drawings().size();
     });
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
+    QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QVERIFY(drawn_before_clear > 0);
     QCOMPARE(drawn_after_clear, size_t{0});
     const std::vector<Drawn> all = DemoDrawings(form_->DemoOrigin(), 2);

@@ -8,7 +8,7 @@
 
 #include "ui/output_pane.h"
 #include "ui/qt/announcer.h"
-#include "ui/qt/report_speech.h"
+#include "shell/report_speech.h"
 
 namespace zolt::qt {
 

@@ -72,6 +72,15 @@ uint32_t QtPlatform::TickCount() {
   return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 
+void QtPlatform::ReportDone() {
+  pane_.Flush();
+  pane_.AnnounceReport();
+}
+
+// Qt's event loops all end at once, a modal prompt's too, and the main loop as soon as control
+// returns to it.
+void QtPlatform::Quit() { QCoreApplication::exit(0); }
+
 void QtPlatform::ReadDecimalSeparator() {
   const QString point = QLocale().decimalPoint();
   separator_ = point.isEmpty() ? std::string(".") : FromQt(point.left(1));

@@ -1,4 +1,4 @@
-#include "app/demo_origin.h"
+#include "shell/demo_origin.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ui/qt/report_speech.h"
+#include "shell/report_speech.h"
 
 #include <string_view>
 
-namespace zolt::qt {
+namespace zolt {
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
@@ -52,4 +52,4 @@ std::string ReportSpeech::Take() {
   return text;
 }
 
-}  // namespace zolt::qt
+}  // namespace zolt

@@ -1,4 +1,4 @@
-#include "app/fit_to_screen.h"
+#include "shell/fit_to_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/application_title.h"
-#include "app/failure_text.h"
 #include "commands/failures.h"
+#include "shell/application_title.h"
+#include "shell/failure_text.h"
 #include "ui/output_pane.h"
 
 namespace zolt {

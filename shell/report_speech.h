@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zolt::qt {
+namespace zolt {
 
 class ReportSpeech {
  public:
@@ -28,4 +28,4 @@ class ReportSpeech {
   size_t run_length_ = 0;
 };
 
-}  // namespace zolt::qt
+}  // namespace zolt

@@ -1,11 +1,11 @@
-#include "ui/qt/report_speech.h"
+#include "shell/report_speech.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace zolt::qt {
+namespace zolt {
 namespace {
 
 std::vector<std::string> Numbered(const std::string& prefix, int count) {
@@ -77,4 +77,4 @@ TEST(ReportSpeechTest, TakeStartsAfreshAndClearForgetsWhatWasNotTaken) {
 }
 
 }  // namespace
-}  // namespace zolt::qt
+}  // namespace zolt

@@ -1,4 +1,4 @@
-#include "app/fit_to_screen.h"
+#include "shell/fit_to_screen.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/application_title.h"
+#include "shell/application_title.h"
 
 namespace zolt {
 

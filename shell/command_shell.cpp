@@ -1,0 +1,76 @@
+#include "shell/command_shell.h"
+
+#include <exception>
+#include <utility>
+
+#include "algorithms/arithmetic_commands.h"
+#include "algorithms/base_conversion_commands.h"
+#include "algorithms/demo.h"
+#include "algorithms/hanoi.h"
+#include "algorithms/permutations.h"
+#include "commands/clear_all.h"
+#include "shell/failure_text.h"
+
+namespace zolt {
+
+CommandShell::CommandShell(Platform& platform, std::function<Point()> demo_origin)
+    : platform_(platform), demo_origin_(std::move(demo_origin)) {}
+
+void CommandShell::Click(Command command) noexcept {
+  if (command == Command::kNone) return;
+  if (command == Command::kEnd) {
+    End();
+    return;
+  }
+  ++running_commands_;
+  try {
+    try {
+      Run(command);
+    } catch (...) {
+      platform_.ShowMessage(FailureText(std::current_exception()));
+    }
+    platform_.ReportDone();
+  } catch (...) {
+    // Even the report failed; the click ends here and the program goes on.
+  }
+  --running_commands_;
+}
+
+bool CommandShell::End() noexcept {
+  try {
+    platform_.Quit();
+  } catch (...) {
+    // Nothing is left to tell; the window closes as asked.
+  }
+  return running_commands_ == 0;
+}
+
+void CommandShell::Run(Command command) {
+  switch (command) {
+    case Command::kClear:
+      return ClearAll(platform_);
+    case Command::kDemo:
+      return DemoCommand(platform_, demo_origin_());
+    case Command::kSum:
+      return SumCommand(platform_);
+    case Command::kProduct:
+      return ProductCommand(platform_);
+    case Command::kPower:
+      return PowerCommand(platform_);
+    case Command::kGcd:
+      return GcdCommand(platform_);
+    case Command::kPermutations:
+      return PermutationsCommand(platform_);
+    case Command::kHanoi:
+      return HanoiCommand(platform_);
+    case Command::kToBase:
+      return ToBaseCommand(platform_);
+    case Command::kFromBase:
+      return FromBaseCommand(platform_);
+    case Command::kNone:
+    case Command::kEnd:
+      return;
+  }
+}
+
+}  // namespace zolt

@@ -1,0 +1,64 @@
+#include "shell/window_design.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace zolt {
+
+Design DesignLayout() {
+  Design design;
+  design.font_pixels = kDesignFontPixels;
+  for (const ControlDesign& control : kWindowControls) design.controls.push_back(control.rect);
+  return design;
+}
+
+std::vector<size_t> TabOrder() {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < kWindowControls.size(); ++i) {
+    if (kWindowControls[i].tab_position > 0) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(), [](size_t a, size_t b) {
+    return kWindowControls[a].tab_position < kWindowControls[b].tab_position;
+  });
+  return order;
+}
+
+const ControlDesign& ControlNamed(std::string_view name) {
+  const auto* found = std::find_if(kWindowControls.begin(), kWindowControls.end(),
+                                   [name](const ControlDesign& c) { return c.name == name; });
+  if (found == kWindowControls.end()) throw std::out_of_range("no control " + std::string(name));
+  return *found;
+}
+
+std::string_view CommandName(Command command) {
+  switch (command) {
+    case Command::kNone:
+      return "";
+    case Command::kClear:
+      return "clear";
+    case Command::kDemo:
+      return "demo";
+    case Command::kSum:
+      return "sum";
+    case Command::kProduct:
+      return "product";
+    case Command::kPower:
+      return "power";
+    case Command::kGcd:
+      return "gcd";
+    case Command::kPermutations:
+      return "permutations";
+    case Command::kHanoi:
+      return "hanoi";
+    case Command::kEnd:
+      return "end";
+    case Command::kToBase:
+      return "to_base";
+    case Command::kFromBase:
+      return "from_base";
+  }
+  return "";
+}
+
+}  // namespace zolt
