@@ -12,31 +12,14 @@ import signal
 import subprocess
 import time
 
+import clipboard
 import sanitizer_log
+from openbox_frame import close_button_centre
+from waiting import StepTimeout, wait_until
+from window import CAPTION, SCREEN, logical_screen
 
-SCREEN = (1280, 1024)
 _TICKS = os.sysconf("SC_CLK_TCK")
-WINDOW_TITLE = "ZOLT, Rekursive Algorithmen"
 CONVERT = "/usr/bin/convert"  # ImageMagick's, not a stand-in earlier on the PATH
-
-
-class StepTimeout(AssertionError):
-    pass
-
-
-def wait_until(what, predicate, seconds=5.0, interval=0.05):
-    """Returns the first truthy result of predicate(), or fails naming `what`."""
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            result = predicate()
-        except Exception:  # the tree changes while it is read; try again
-            result = None
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise StepTimeout(f"timed out after {seconds} s waiting for {what}")
-        time.sleep(interval)
 
 
 def process_state(pid):
@@ -69,6 +52,13 @@ def run(args, seconds=10, stdin=None, env=None, capture=True):
                           check=True)
     return done.stdout
 
+
+
+def window_rect(desktop, window):
+    """(x, y, width, height) of X window `window` on the screen, in device pixels."""
+    info = desktop.tool(["xwininfo", "-id", str(window)]).decode()
+    return tuple(int(re.search(name + r":\s+(-?\d+)", info).group(1)) for name in
+                 ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 class Desktop:
     """Xvfb on a free display, openbox, a session bus and the accessibility bus.
@@ -251,7 +241,7 @@ class Zolt:
         return {}
 
     def _settled_window(self):
-        node = self._top_level("filler", WINDOW_TITLE)
+        node = self._top_level("filler", CAPTION)
         if node is None or not _has_state(node, _accessible().STATE_SHOWING):
             return None
         if not self.desktop.window_manager:
@@ -259,7 +249,7 @@ class Zolt:
         x, y, width, height = _extents(node)
         # Maximised by the window manager: the full width below the title bar, in the
         # logical pixels the accessibility tree reports.
-        screen_width, screen_height = (round(v / self.desktop.scale) for v in self.desktop.screen)
+        screen_width, screen_height = logical_screen(self.desktop.screen, self.desktop.dpi)
         return node if width == screen_width and height > screen_height - 60 else None
 
     def wait_exit(self, seconds=10):
@@ -321,6 +311,15 @@ class Zolt:
     def pane_is_empty(self):
         return self.pane().queryText().characterCount == 0
 
+    def pane_untouched(self):
+        """Whether the pane is hidden and empty, as Clear leaves it."""
+        return not self.pane_showing() and self.pane_is_empty()
+
+    def pane_centre(self):
+        """The middle of the pane, in the logical pixels of the screen."""
+        x, y, width, height = _extents(self.pane())
+        return x + width // 2, y + height // 2
+
     def focused_button(self):
         for child in self.window_node:
             if child is not None and _has_state(child, _accessible().STATE_FOCUSED):
@@ -332,14 +331,14 @@ class Zolt:
 
     # --- mouse and keys ------------------------------------------------------------------
 
-    def _click_logical(self, x, y):
-        self._click_at(round(x * self.desktop.scale), round(y * self.desktop.scale))
+    def _click_logical(self, x, y, button=1):
+        self._click_at(round(x * self.desktop.scale), round(y * self.desktop.scale), button)
 
-    def _click_at(self, x, y):
+    def _click_at(self, x, y, button=1):
         # No --sync: it waits forever when the pointer is already there.
         self.desktop.tool(["xdotool", "mousemove", str(x), str(y)])
         wait_until(f"the pointer at {(x, y)}", lambda: self._pointer() == (x, y), 3)
-        self.desktop.tool(["xdotool", "click", "1"])
+        self.desktop.tool(["xdotool", "click", str(button)])
 
     def _pointer(self):
         out = self.desktop.tool(["xdotool", "getmouselocation", "--shell"]).decode()
@@ -357,14 +356,9 @@ class Zolt:
     def type(self, text):
         self.desktop.tool(["xdotool", "type", "--delay", "15", "--", text])
 
-    def _own_clipboard(self, text):
-        # xclip stays in the background serving the text until someone else owns it.
-        self.desktop.tool(["xclip", "-selection", "clipboard", "-i"], stdin=text.encode(),
-                          capture=False)
-
-    def _clipboard(self):
-        return self.desktop.tool(["xclip", "-o", "-selection", "clipboard"], seconds=20,
-                                 check=False)
+    def copied(self, copy, seconds=20, again_after=None):
+        """The text that copy() puts into the clipboard; see clipboard.copied."""
+        return clipboard.copied(self.desktop, copy, seconds, again_after)
 
     # --- dialogs -------------------------------------------------------------------------
 
@@ -397,7 +391,7 @@ class Zolt:
         elif text.isascii():
             self.type(text)
         else:
-            self._own_clipboard(text)  # typed keys depend on the layout; a paste does not
+            clipboard.own(self.desktop, text)  # typed keys depend on the layout; a paste does not
             self.keys("ctrl+v")
         wait_until(f"{text!r} in the prompt", lambda: Dialog(self._top_level("dialog")).text
                    == text)
@@ -440,16 +434,16 @@ class Zolt:
 
     def read_pane(self, seconds=20):
         """The pane's lines as a user copies them: click into it, Ctrl+A, Ctrl+C."""
+        self._wait_for_pane(seconds)
+        x, y = self.pane_centre()
+
+        def copy():
+            self._click_logical(x, y)
+            self.keys("ctrl+a", "ctrl+c")
+        return self.copied(copy, seconds).split("\n")
+
+    def _wait_for_pane(self, seconds):
         wait_until("the pane to show", self.pane_showing, seconds)
-        x, y, width, height = _extents(self.pane())
-        sentinel = "zolt-e2e-" + secrets.token_hex(4)
-        self._own_clipboard(sentinel)
-        self._click_logical(x + width // 2, y + height // 2)
-        self.keys("ctrl+a", "ctrl+c")
-        copied = wait_until("the copied pane", lambda: (lambda out: out if out is not None
-                            and out.decode("utf-8") != sentinel else None)(self._clipboard()),
-                            seconds)
-        return copied.decode("utf-8").split("\n")
 
     # --- the screen ----------------------------------------------------------------------
 
@@ -470,17 +464,13 @@ class Zolt:
     def wait_for_popup(self, path, seconds=5):
         """Waits for a window of the program's beside its main window, such as a context menu,
         until screenshot `path` shows it painted; returns its client-area rectangle."""
-        main = set(self.desktop.tool(["xdotool", "search", "--name", WINDOW_TITLE]).split())
+        main = set(self.desktop.tool(["xdotool", "search", "--name", CAPTION]).split())
         popup = wait_until("a popup window", lambda: next(iter(set(self.desktop.tool(
             ["xdotool", "search", "--onlyvisible", "--class", "zolt"]).split()) - main), None),
             seconds)
-        info = self.desktop.tool(["xwininfo", "-id", popup.decode()]).decode()
-
-        def logical(name):
-            return int(re.search(name + r":\s+(-?\d+)", info).group(1)) / self.desktop.scale
-        box = (round(logical("Absolute upper-left X") - self.client[0]),
-               round(logical("Absolute upper-left Y") - self.client[1]),
-               round(logical("Width")), round(logical("Height")))
+        x, y, width, height = (v / self.desktop.scale for v in
+                               window_rect(self.desktop, popup.decode()))
+        box = (round(x - self.client[0]), round(y - self.client[1]), round(width), round(height))
         self.wait_for_shot(path, "the popup painted", lambda shot: self.ink(shot, *box) > 0,
                            seconds)
         return box
@@ -488,36 +478,7 @@ class Zolt:
     def close_button(self):
         """Clicks the close button in the window manager's title bar."""
         client_id = int(wait_until("the window id", lambda: self.desktop.tool(
-            ["xdotool", "search", "--name", "^" + re.escape(WINDOW_TITLE) + "$"]).split()[0]))
-        x, y = _close_button_centre(self.desktop.tool(["xwininfo", "-root", "-tree"]).decode(),
-                                    client_id)
-        self._click_at(x, y)
+            ["xdotool", "search", "--name", "^" + re.escape(CAPTION) + "$"]).split()[0]))
+        tree = self.desktop.tool(["xwininfo", "-root", "-tree"]).decode()
+        self._click_at(*close_button_centre(tree, client_id))
 
-
-def _close_button_centre(tree, client_id):
-    """The centre of the rightmost small square in the title bar of the client's frame.
-
-    Openbox draws its frame as X windows: the frame holds the client and the title bar,
-    and the title bar holds one small window per button, the close button rightmost.
-    """
-    nodes = []  # (indent, id, x, y, width, height) with absolute x, y
-    pattern = re.compile(r"^(\s*)(0x[0-9a-f]+) .*?\s(\d+)x(\d+)[+-]-?\d+[+-]-?\d+\s+"
-                         r"\+?(-?\d+)\+?(-?\d+)\s*$")
-    for line in tree.splitlines():
-        match = pattern.match(line)
-        if match:
-            indent, wid, width, height, x, y = match.groups()
-            nodes.append((len(indent), int(wid, 16), int(x), int(y), int(width), int(height)))
-    index = next(i for i, node in enumerate(nodes) if node[1] == client_id)
-    frame = next(nodes[i] for i in range(index, -1, -1) if nodes[i][0] < nodes[index][0])
-    client_top = nodes[index][3]
-    start = nodes.index(frame)
-    buttons = []
-    for node in nodes[start + 1:]:
-        if node[0] <= frame[0]:
-            break
-        indent, wid, x, y, width, height = node
-        if 8 <= width <= 32 and width == height and y < client_top:
-            buttons.append((x + width // 2, y + height // 2))
-    assert buttons, "no title-bar buttons around the window"
-    return max(buttons)

@@ -12,6 +12,7 @@ monkey-SEED.log and, when it failed, a screenshot of its last state.
 """
 
 import argparse
+import math
 import os
 import random
 import secrets
@@ -20,19 +21,20 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import clipboard  # noqa: E402
 from harness import Desktop, StepTimeout, Zolt, _extents  # noqa: E402
 from observer import DEMO_PROMPT, Observer  # noqa: E402
-from scenarios import _Watchdog  # noqa: E402
+from table import Watchdog  # noqa: E402
+from window import BUTTONS, DEMO_MAX_DEPTH, demo_seconds  # noqa: E402
 
-COMMANDS = ["Clear", "Demo", "Summe", "Produkt", "Potenz ", "GGT", "Permutationen",
-            "Hanoi-Türme", "Konvert", "Rekonvert"]
+COMMANDS = [caption for caption in BUTTONS if caption != "Ende"]
 KEYS = ["Return", "Escape", "Tab", "space"]
 ANSWERS = ["8", "20", "0", "-1", "1e400", "$FF", "abc", "", "4711" * 75, "ä€"]
 KINDS = {"click": 35, "key": 35, "type": 30}  # out of 100
 SUM_OF_FIVE = [" ", "  Rekursive Summe der ersten 5 Zahlen", " ", "  1 + 2 + ... + 5 = 15", " "]
 
-# Bounds: a demo of depth 20 lasts 16.8 s, and every demo started may run nested in another.
-DEMO_SECONDS = 17
+# Bounds: every demo started may run nested in another, each as long as the deepest.
+DEMO_SECONDS = math.ceil(demo_seconds(DEMO_MAX_DEPTH))
 SETTLE_BASE_SECONDS = 60
 
 
@@ -102,7 +104,7 @@ class Monkey:
             # xdotool types a character missing from the keyboard map by remapping a key for
             # it, and in quick succession the program reads some of them with the wrong map
             # ("ä€ä€ä€" arrived as "€€"); a paste delivers the text as it is.
-            self.zolt._own_clipboard(text)
+            clipboard.own(self.zolt.desktop, text)
             self.zolt.keys("ctrl+v")
 
     def _expect_running(self):
@@ -162,7 +164,7 @@ def run(binary, output, seed, steps):
     trace = open(os.path.join(output, f"monkey-{seed}.log"), "w", encoding="utf-8")
     try:
         # Below the stage's own timeout, which would leave the desktop behind.
-        with _Watchdog(120 + steps + DEMO_SECONDS * steps // 20, "the run"):
+        with Watchdog(120 + steps + DEMO_SECONDS * steps // 20, "the run"):
             desktop.start()
             zolt = Zolt(desktop, binary).start()
             monkey = Monkey(zolt, seed, trace)

@@ -5,18 +5,16 @@ Usage: /usr/bin/python3 orca_rows.py BINARY OUTPUT_DIR [--repeat N]
 Runs the rows N times in a row on one private desktop with Orca started first, no retry.
 """
 
-import argparse
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import wait_until  # noqa: E402
-from scenarios import run_table  # noqa: E402
 from screen_reader import READY, ScreenReaderDesktop  # noqa: E402
+from table import command_line, outcome, run_table  # noqa: E402
+from window import BUTTON_TAB_ORDER, CAPTION  # noqa: E402
 
-WINDOW_SAID = "ZOLT, Rekursive Algorithmen."
-TAB_ORDER = ["Clear", "Demo", "Summe", "Produkt", "Potenz ", "GGT", "Hanoi-Türme", "Ende",
-             "Konvert", "Rekonvert", "Permutationen"]
+WINDOW_SAID = CAPTION + "."
 SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
 
 
@@ -26,7 +24,7 @@ def button_said(caption):
 
 def tab_to(zolt, caption):
     """Moves the focus to the button by Tab."""
-    for _ in range(len(TAB_ORDER) + 2):
+    for _ in range(len(BUTTON_TAB_ORDER) + 2):
         focused = zolt.focused_button()
         if focused == caption:
             return
@@ -138,7 +136,7 @@ def tab_through_the_buttons(zolt, out):
     press(zolt, "Clear")  # hides the pane, which otherwise takes its turn in the Tab order
     wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
     mark = orca.mark()
-    for caption in TAB_ORDER[1:] + TAB_ORDER[:1]:
+    for caption in BUTTON_TAB_ORDER[1:] + BUTTON_TAB_ORDER[:1]:
         zolt.keys("Tab")
         mark = orca.wait_for(button_said(caption), mark, SAY_SECONDS)
 
@@ -148,19 +146,13 @@ TABLE = [the_start, the_first_prompt, summe_1000, potenz_fehler_abbruch, demo_3,
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("output")
-    parser.add_argument("--repeat", type=int, default=1)
-    args = parser.parse_args()
-    os.makedirs(args.output, exist_ok=True)
+    args = command_line()
     desktop = ScreenReaderDesktop(os.path.join(args.output, "desktop"))
     passed, failed = run_table(TABLE, args.binary, args.output, args.repeat, desktop)
     orca = getattr(desktop, "orca", None)  # none when the desktop failed to start
     if orca is not None:
         print(f"Orca said {READY!r} {orca.start_seconds:.1f} s after its start")
-    print(f"orca: {passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    return outcome(passed, failed, "orca")
 
 
 if __name__ == "__main__":

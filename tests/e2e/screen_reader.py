@@ -88,29 +88,26 @@ class Orca:
 
     def wait_for(self, text, mark, seconds=10):
         """Waits until an utterance after `mark` contains `text`; returns the index after it."""
-        deadline = time.monotonic() + seconds
-        while True:
-            said = self.spoken()
-            for index in range(mark, len(said)):
-                if text in said[index]:
-                    return index + 1
-            if time.monotonic() > deadline:
-                raise StepTimeout(f"Orca did not say {text!r} within {seconds} s; it said "
-                                  f"{said[mark:]!r}")
-            time.sleep(0.1)
+        return self._wait_for_utterance(lambda said: text in said, mark, seconds,
+                                        f"Orca did not say {text!r}")
 
     def wait_for_echo(self, key, mark, seconds=10):
         """Waits until Orca has echoed the typed `key` after `mark`, as it names a key that
         locks nothing: its name and a blank. Returns the index after the echo."""
+        return self._wait_for_utterance(lambda said: said == f"{key} ", mark, seconds,
+                                        f"Orca did not echo the key {key!r}")
+
+    def _wait_for_utterance(self, matches, mark, seconds, failure):
+        """The index after the first utterance after `mark` that matches; else fails with
+        `failure` and what Orca did say."""
         deadline = time.monotonic() + seconds
         while True:
             said = self.spoken()
             for index in range(mark, len(said)):
-                if said[index] == f"{key} ":
+                if matches(said[index]):
                     return index + 1
             if time.monotonic() > deadline:
-                raise StepTimeout(f"Orca did not echo the key {key!r} within {seconds} s; it "
-                                  f"said {said[mark:]!r}")
+                raise StepTimeout(f"{failure} within {seconds} s; it said {said[mark:]!r}")
             time.sleep(0.1)
 
     def wait_for_all(self, texts, mark, seconds=10):

@@ -13,11 +13,8 @@ import secrets
 import subprocess
 import tempfile
 
-from harness import (CONVERT, WINDOW_TITLE, Desktop, Dialog, Zolt, _accessible, _find,
-                     _has_state, wait_until)
-
-SCREEN = (1280, 1024)
-BACKGROUND = (140, 160, 180)
+from harness import CONVERT, Desktop, Dialog, Zolt, _accessible, _find, _has_state, wait_until
+from window import ACTIVE_COLOUR, CAPTION, SCREEN
 
 
 class WaylandDesktop(Desktop):
@@ -133,7 +130,7 @@ class Screenshot:
         The corners of the client area are background; the first background pixel in reading
         order is its top-left, the last its bottom-right.
         """
-        first, last = self._first(BACKGROUND), self._last(BACKGROUND)
+        first, last = self._first(ACTIVE_COLOUR), self._last(ACTIVE_COLOUR)
         assert first is not None, "no window of the background colour on the screen"
         left, top = first % self.width, first // self.width
         right, bottom = last % self.width, last // self.width
@@ -207,7 +204,7 @@ class WaylandZolt(Zolt):
         return box.width, box.height
 
     def _maximised_window(self):
-        node = self._top_level("filler", WINDOW_TITLE)
+        node = self._top_level("filler", CAPTION)
         if node is None or not _has_state(node, _accessible().STATE_SHOWING):
             return None
         width, height = self._size(node)

@@ -5,18 +5,19 @@ Runs the rows N times in a row on one private compositor, with no retry, saves s
 OUTPUT_DIR and ends with "N passed, N failed".
 """
 
-import argparse
 import functools
 import os
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_rows import ALL_PROMPTS, each_prompt  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
-from scenarios import (demo_bound, expect_pane, expect_prompt, run_command,  # noqa: E402
-                       run_table, sum_report)
+from shared_rows import ende, expect_guard_message, overflow_the_power  # noqa: E402
+from steps import (ALL_PROMPTS, each_prompt, expect_pane, expect_prompt,  # noqa: E402
+                   run_command, sum_report)
+from table import command_line, outcome, run_table  # noqa: E402
 from wayland_harness import Screenshot, WaylandDesktop, WaylandZolt  # noqa: E402
+from window import demo_bound, demo_number, demo_origin  # noqa: E402
 
 # Qt's own title bar: the caption in the application's font at 14 pixels, cut off where its
 # minimise button's ink begins, 67 pixels before the window's right edge.
@@ -67,14 +68,10 @@ def summe(zolt, out):
 
 def fehler_abbruch(zolt, out):
     """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
-    zolt.click("Clear")
-    run_command(zolt, "Potenz ", "1e300", "2")
+    overflow_the_power(zolt)
     wait_until("a message box", lambda: zolt._top_level("alert"))
     expect_title_whole(zolt, "zolt", os.path.join(out, "fehler-abbruch.png"))
-    box = zolt.message()
-    assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
-    assert box.title == "zolt", f"message box titled {box.title!r}"
-    assert not zolt.pane_showing() and zolt.pane_is_empty(), "the pane changed"
+    expect_guard_message(zolt, zolt.message())
 
 
 def demo(zolt, out):
@@ -87,13 +84,11 @@ def demo(zolt, out):
     dialog, = run_command(zolt, "Demo", str(depth))
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
                   ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
-    width, height = zolt.client_size
-
     def ink_of(path):
         shot = Screenshot(path)
         left, top = shot.client_area(zolt.client_size)
-        tip = (left + width // 3, top + height // 2)
-        return lambda k, way: shot.ink(tip[0] + 24 * k, tip[1] + way * 8 * k, 9, 15)
+        x, y = demo_origin(zolt.client_size)
+        return lambda k, way: shot.ink(*demo_number((left + x, top + y), k, way))
 
     def shot_when(name, what, ready):
         path = os.path.join(out, name)
@@ -125,26 +120,13 @@ def every_prompt_title_whole(zolt, out):
         zolt, dialog.title, os.path.join(out, f"prompt-{number:02}.png")))
 
 
-def ende(zolt, out):
-    zolt.click("Ende")
-    code = zolt.wait_exit()
-    assert code == 0, f"exit code {code}"
-
-
 TABLE = [summe, fehler_abbruch, demo, every_prompt_title_whole, ende]
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("binary")
-    parser.add_argument("output")
-    parser.add_argument("--repeat", type=int, default=1)
-    args = parser.parse_args()
-    os.makedirs(args.output, exist_ok=True)
-    passed, failed = run_table(TABLE, args.binary, args.output, args.repeat,
-                               WaylandDesktop(os.path.join(args.output, "desktop")), WaylandZolt)
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    args = command_line()
+    return outcome(*run_table(TABLE, args.binary, args.output, args.repeat,
+                              WaylandDesktop(os.path.join(args.output, "desktop")), WaylandZolt))
 
 
 if __name__ == "__main__":

@@ -11,14 +11,12 @@ import os
 import re
 import subprocess
 
-from harness import CONVERT, WINDOW_TITLE, Desktop, StepTimeout, Zolt, run, wait_until
-from scenarios import fitted
+from harness import CONVERT, Desktop, Zolt, run, wait_until, window_rect
+from window import ACTIVE_COLOUR, CAPTION, fitted
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WINE = {"WINEARCH": "win64", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 INSTALLED = r"C:\Program Files\ZOLT\zolt.exe"
-BACKGROUND = (140, 160, 180)
-SENTINEL = "zolt-wine-sentinel"
 
 
 class WineDesktop(Desktop):
@@ -87,7 +85,7 @@ class WineZolt(Zolt):
 
     def _painted(self):
         shot = self.screenshot(os.path.join(self.desktop.workdir, "start-probe.png"))
-        return self.pixel(shot, self.client[2] - 10, self.client[3] - 10) == BACKGROUND
+        return self.pixel(shot, self.client[2] - 10, self.client[3] - 10) == ACTIVE_COLOUR
 
     def _launch(self):
         self.log = os.path.join(self.desktop.workdir, "zolt.log")
@@ -106,19 +104,14 @@ class WineZolt(Zolt):
         return [int(w) for w in found.split()] if found else []
 
     def _maximised_window(self):
-        for window in self._windows_named(WINDOW_TITLE):
+        for window in self._windows_named(CAPTION):
             state = self.desktop.tool(["xprop", "-id", str(window), "_NET_WM_STATE"]).decode()
             if "MAXIMIZED_VERT" in state and "MAXIMIZED_HORZ" in state:
                 return window
         return None
 
     def _client_area(self, window):
-        info = self.desktop.tool(["xwininfo", "-id", str(window)]).decode()
-
-        def value(name):
-            return int(re.search(name + r":\s+(-?\d+)", info).group(1))
-        return (value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
-                value("Height"))
+        return window_rect(self.desktop, window)
 
     def active_title(self):
         return self._active_window()[1]
@@ -137,11 +130,8 @@ class WineZolt(Zolt):
 
     # --- mouse and the layout ----------------------------------------------------------------
 
-    def geometry(self, role, name=None):
-        return fitted(role, name)
-
     def click(self, caption):
-        x, y, width, height = fitted("push button", caption)
+        x, y, width, height = fitted(caption)
         self._click_at(self.client[0] + x + width // 2, self.client[1] + y + height // 2)
 
     def pixel(self, path, x, y):
@@ -152,28 +142,13 @@ class WineZolt(Zolt):
 
     # --- the clipboard -------------------------------------------------------------------------
 
-    def copied(self, keys="ctrl+c", seconds=10, until_copied=False):
-        """Presses `keys` and returns what then stands in the clipboard. With `until_copied`
-        it presses them again until something is copied: for a copy that changes nothing in
-        the program, sent before the window it copies from has the keyboard."""
-        self._own_clipboard(SENTINEL)
-        wait_until("the sentinel in the clipboard", lambda: self._clipboard() == SENTINEL.encode())
+    def copied(self, copy, seconds=20, again_after=None):
+        """The text that copy() puts into the clipboard, with Windows' line ends made plain."""
+        return super().copied(copy, seconds, again_after).replace("\r\n", "\n")
 
-        def fresh():
-            got = self._clipboard()
-            return got if got is not None and got != SENTINEL.encode() else None
-
-        def pressed_then_copied():
-            self.keys(keys)
-            try:
-                return wait_until("the copied text", fresh, 1 if until_copied else seconds)
-            except StepTimeout:
-                if until_copied:
-                    return None
-                raise
-        text = wait_until("the copied text", pressed_then_copied, seconds) if until_copied \
-            else pressed_then_copied()
-        return text.decode("utf-8").replace("\r\n", "\n")
+    def _copied_by_keys(self):
+        # The edit or the box takes the keyboard a moment after its window is mapped.
+        return self.copied(lambda: self.keys("ctrl+c"), seconds=10, again_after=1)
 
     # --- dialogs -----------------------------------------------------------------------------
 
@@ -189,9 +164,8 @@ class WineZolt(Zolt):
 
     def prompt(self, seconds=10):
         """The open prompt: its title, and the suggested text its edit holds selected."""
-        window, title = self._dialog(lambda t: t not in (WINDOW_TITLE, "zolt"), seconds)
-        # The edit takes the focus a moment after the window is mapped.
-        return Message(title, text=self.copied(until_copied=True), window=window)
+        window, title = self._dialog(lambda t: t not in (CAPTION, "zolt"), seconds)
+        return Message(title, text=self._copied_by_keys(), window=window)
 
     def answer(self, text, seconds=10):
         dialog = self.prompt(seconds)
@@ -211,7 +185,7 @@ class WineZolt(Zolt):
         """The open message box, read by its Ctrl+C, then closed by its OK."""
         window, title = self._dialog(lambda t: t == "zolt", seconds)
         # Qt copies a message box as its title, text and buttons between lines of dashes.
-        parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self.copied(until_copied=True),
+        parts = [p.strip("\n") for p in re.split(r"^-{5,}$", self._copied_by_keys(),
                                                  flags=re.M)]
         parts = [p for p in parts if p]
         self.keys("Return")
@@ -220,28 +194,33 @@ class WineZolt(Zolt):
                        window=window)
 
     def dialog_open(self):
-        return self.active_title() not in (WINDOW_TITLE, None)
+        return self.active_title() not in (CAPTION, None)
 
     # --- the pane ------------------------------------------------------------------------------
 
-    def _pane_centre(self):
-        x, y, width, height = fitted("text", None)
+    def _pane_middle(self):
+        """The middle of the pane in client pixels."""
+        x, y, width, height = fitted("RichEdit1")
         return x + width // 2, y + height // 2
+
+    def pane_centre(self):
+        x, y = self._pane_middle()
+        return self.client[0] + x, self.client[1] + y
 
     def pane_showing(self):
         shot = self.screenshot(os.path.join(self.desktop.workdir, "pane-probe.png"))
         # The pane is white; hidden, the window's background shows through.
-        return self.pixel(shot, *self._pane_centre()) != BACKGROUND
+        return self.pixel(shot, *self._pane_middle()) != ACTIVE_COLOUR
+
+    def pane_untouched(self):
+        """Whether the pane is hidden; its text cannot be read while it is."""
+        return not self.pane_showing()
 
     def wait_for_report(self, seconds=20):
         wait_until("the pane", self.pane_showing, seconds, interval=0.2)
 
-    def read_pane(self, seconds=20):
+    def _wait_for_pane(self, seconds):
         self.wait_for_report(seconds)
-        x, y = self._pane_centre()
-        self._click_at(self.client[0] + x, self.client[1] + y)
-        self.keys("ctrl+a")
-        return self.copied(seconds=seconds).split("\n")
 
 
-__all__ = ["WineDesktop", "WineZolt", "StepTimeout", "BACKGROUND", "SENTINEL"]
+__all__ = ["WineDesktop", "WineZolt"]

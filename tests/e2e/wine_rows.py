@@ -6,18 +6,19 @@ N times in a row, with no retry, each round ending with the program's "Ende" and
 silent removal (and a new install for the round after). Ends with "N passed, N failed".
 """
 
-import argparse
 import os
 import pwd
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop_rows import ALL_PROMPTS, expect_prompts_whole  # noqa: E402
-from harness import SCREEN  # noqa: E402
-from scenarios import (DESIGN, expect_pane, expect_prompt,  # noqa: E402
-                       expect_whole_figure_then_cleared, fitted, report, run_command,
-                       run_table, sum_report)
-from wine_harness import BACKGROUND, WineDesktop, WineZolt  # noqa: E402
+from demo_figure import expect_whole_figure_then_cleared, origin_of  # noqa: E402
+from shared_rows import (context_menu_in_german, ende, every_prompt_title_whole,  # noqa: E402
+                         fehler_abbruch, hanoi_3, permutationen_8, summe_1000)
+from steps import (conversion_report, expect_pane, expect_prompt,  # noqa: E402
+                   power_report, run_command, value_report)
+from table import command_line, outcome, run_table  # noqa: E402
+from window import ACTIVE_COLOUR, BUTTONS, SCREEN, fitted  # noqa: E402
+from wine_harness import WineDesktop, WineZolt  # noqa: E402
 
 PROGRAM_FOLDER = ("Program Files", "ZOLT")
 SHORTCUT_NAME = "ZOLT, Rekursive Algorithmen.lnk"
@@ -73,35 +74,15 @@ def maximised_and_fitted(zolt, out):
     _, top, width, height = zolt.client
     assert width == SCREEN[0] and height > SCREEN[1] - 60, f"client area {zolt.client}"
     shot = zolt.screenshot(os.path.join(out, "wine-window.png"))
-    for (role, name) in DESIGN:
-        if role != "push button":
-            continue
-        x, y, w, h = fitted(role, name)
+    for name in BUTTONS:
+        x, y, w, h = fitted(name)
         middle = y + h // 2
-        assert zolt.pixel(shot, x - 3, middle) == BACKGROUND, f"{name!r} reaches left of {x}"
-        assert zolt.pixel(shot, x + w + 2, middle) == BACKGROUND, f"{name!r} reaches past {x + w}"
-        assert zolt.pixel(shot, x + 4, middle) != BACKGROUND, f"{name!r} is not at {x}"
-        assert zolt.pixel(shot, x + w - 5, middle) != BACKGROUND, f"{name!r} ends before {x + w}"
-
-
-def summe_1000(zolt, out):
-    dialog, = run_command(zolt, "Summe", "1000")
-    expect_prompt(dialog, "Rekursive Summen-Bildung", default="10")
-    expect_pane(zolt, sum_report(1000, 500500))
-
-
-def fehler_abbruch(zolt, out):
-    zolt.click("Clear")
-    run_command(zolt, "Potenz ", "1e300", "2")
-    box = zolt.message()
-    assert box.title == "zolt", f"message box titled {box.title!r}"
-    assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
-    zolt.wait_idle()  # a pane that came up would be shown by then
-    assert not zolt.pane_showing(), "the pane came up"
-
-
-def power_report(line):
-    return report("  Rekursive Potenzbildung ", " ", line)
+        assert zolt.pixel(shot, x - 3, middle) == ACTIVE_COLOUR, f"{name!r} reaches left of {x}"
+        assert zolt.pixel(shot, x + w + 2, middle) == ACTIVE_COLOUR, \
+            f"{name!r} reaches past {x + w}"
+        assert zolt.pixel(shot, x + 4, middle) != ACTIVE_COLOUR, f"{name!r} is not at {x}"
+        assert zolt.pixel(shot, x + w - 5, middle) != ACTIVE_COLOUR, \
+            f"{name!r} ends before {x + w}"
 
 
 def decimal_separator_follows_the_locale(zolt, out):
@@ -124,43 +105,20 @@ def decimal_separator_follows_the_locale(zolt, out):
 
 def konvert_255_in_base_16(zolt, out):
     run_command(zolt, "Konvert", "16", "255")
-    expect_pane(zolt, report("  Systembasis = 16", "  Gegebene Dezimalzahl = 255",
-                             "  Konvertierte Zahl = 0FF"))
+    expect_pane(zolt, conversion_report(16, 255, "0FF"))
 
 
 def rekonvert_bad_digit(zolt, out):
     base, digits = run_command(zolt, "Rekonvert", "16", "1-2")
     expect_prompt(digits, "Systembasis = 16", default="0111")
-    expect_pane(zolt, report("  Systembasis = 16", "  Gegebene Zahl = 1-2",
-                             "  Dezimalzahl = 0"))
-
-
-def permutationen_8(zolt, out):
-    run_command(zolt, "Permutationen", "8")
-    lines = zolt.read_pane(seconds=60)
-    assert len(lines) == 40323, f"{len(lines)} lines"
-    assert lines[:4] == [" ", " Permutationen von 8 Elementen = 40320", " ", "\tabcdefgh"]
-    assert lines[-1] == "\thabcdefg", f"last line {lines[-1]!r}"
-    assert len(set(lines[3:])) == 40320, "some arrangements repeat"
-
-
-def hanoi_3(zolt, out):
-    pegs = {"L": "Links ", "M": "Mitte ", "R": "Rechts"}
-    moves = [(1, "L", "R"), (2, "L", "M"), (1, "R", "M"), (3, "L", "R"), (1, "M", "L"),
-             (2, "M", "R"), (1, "L", "R")]
-    dialog, = run_command(zolt, "Hanoi-Türme", "3")
-    expect_prompt(dialog, "Rekursive Türme von Hanoi", default="4")
-    expect_pane(zolt, [" ", " Türme von Hanoi ", " ", " Anzahl der Turmscheiben: 3", " ",
-                       *[f" [{i:3}]   {disc}.Scheibe:   {pegs[a]}  -->  {pegs[b]}"
-                         for i, (disc, a, b) in enumerate(moves, 1)],
-                       " ", " Anzahl der Umlegungen: 7", " "])
+    expect_pane(zolt, value_report(16, "1-2", 0))
 
 
 def demo_3(zolt, out):
     """The numbers of depth 3 in a "<" from the origin, one third across and halfway down
     the client area; Clear erases them."""
     zolt.click("Clear")
-    origin = (zolt.client[2] // 3, zolt.client[3] // 2)
+    origin = origin_of(zolt)
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
     expect_prompt(dialog, "Rekursions-Tiefe (0..20)", default="10")
@@ -168,27 +126,10 @@ def demo_3(zolt, out):
                                      os.path.join(out, "wine-demo-cleared.png"))
 
 
-def every_prompt_title_whole(zolt, out):
-    expect_prompts_whole(zolt, out, ALL_PROMPTS)
-
-
-def context_menu_in_german(zolt, out):
-    """Qt's context menu of the pane is German: its K is "Kopieren" (English has none)."""
-    run_command(zolt, "Summe", None)
-    zolt.read_pane()  # leaves the pane focused with all its text selected
-    x, y, width, height = fitted("text", None)
-    zolt.desktop.tool(["xdotool", "mousemove", str(zolt.client[0] + x + width // 2),
-                       str(zolt.client[1] + y + height // 2), "click", "3"])
-    zolt.wait_for_popup(os.path.join(out, "wine-context-menu.png"))
-    copied = zolt.copied(keys="k")
-    assert "1 + 2 + ... + 10 = 55" in copied, f"copied {copied!r}"
-
-
 def ende_then_msi_removal(zolt, out):
     """"Ende" ends with 0; msiexec /x /qn leaves no file, shortcut or entry behind; the MSI
     then installs again for the next round."""
-    zolt.click("Ende")
-    assert zolt.wait_exit() == 0, "Ende did not exit with 0"
+    ende(zolt, out)
     desktop = zolt.desktop
     desktop.uninstall()
     folder = desktop.drive_c(*PROGRAM_FOLDER)
@@ -207,17 +148,10 @@ TABLE = [installed_by_the_msi, maximised_and_fitted, summe_1000, fehler_abbruch,
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("msi")
-    parser.add_argument("output")
-    parser.add_argument("--repeat", type=int, default=1)
-    args = parser.parse_args()
-    os.makedirs(args.output, exist_ok=True)
-    passed, failed = run_table(TABLE, None, args.output, args.repeat,
-                               WineDesktop(os.path.join(args.output, "desktop"), args.msi),
-                               WineZolt)
-    print(f"{passed} passed, {failed} failed")
-    return 0 if failed == 0 and passed > 0 else 1
+    args = command_line("msi")
+    return outcome(*run_table(TABLE, None, args.output, args.repeat,
+                              WineDesktop(os.path.join(args.output, "desktop"), args.msi),
+                              WineZolt))
 
 
 if __name__ == "__main__":

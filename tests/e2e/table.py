@@ -1,0 +1,100 @@
+"""Runs a table of rows against the program on one private desktop, with no retry.
+
+Each row is a function of the running program and the output folder; a row that fails has
+its program ended, and the next row starts a fresh one.
+"""
+
+import argparse
+import os
+import signal
+import time
+import traceback
+
+from harness import Zolt
+from waiting import StepTimeout
+
+ROW_SECONDS = 90
+
+
+class Watchdog:
+    """Fails what it guards with StepTimeout once `seconds` are over, whatever it waits on."""
+
+    def __init__(self, seconds, what="the scenario"):
+        self.seconds = seconds
+        self.what = what
+
+    def __enter__(self):
+        def expire(signum, frame):
+            raise StepTimeout(f"{self.what} took more than {self.seconds} s")
+        signal.signal(signal.SIGALRM, expire)
+        signal.alarm(self.seconds)
+
+    def __exit__(self, *exc):
+        signal.alarm(0)
+
+
+def run_table(table, binary, output, repeat, desktop, program=Zolt):
+    """Runs `table` `repeat` times on `desktop`, the binary driven by a `program`.
+    Returns (passed, failed)."""
+    passed = failed = 0
+    zolt = None
+    try:
+        desktop.start()
+        for round_number in range(1, repeat + 1):
+            for row in table:
+                began = time.monotonic()
+                zolt, status = _run_row(row, zolt, lambda: program(desktop, binary).start(),
+                                        output)
+                passed, failed = (passed + 1, failed) if status == "ok" else (passed, failed + 1)
+                print(f"[{round_number}] {row.__name__:24} {time.monotonic() - began:5.1f} s"
+                      f"  {status}", flush=True)
+    finally:
+        if zolt is not None:
+            zolt.kill()
+        desktop.stop()
+    return passed, failed
+
+
+def _run_row(row, zolt, start, output):
+    """Runs one row on `zolt`, or on a program start() starts when that one has ended.
+    Returns the program and "ok" or what failed."""
+    try:
+        with Watchdog(ROW_SECONDS):
+            if zolt is None or not zolt.running():
+                zolt = start()
+            row(zolt, output)
+        sanitized = zolt.sanitizer_report()
+        assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"
+        return zolt, "ok"
+    except Exception as error:
+        traceback.print_exc()
+        if zolt is not None:
+            _leave_failed(zolt, os.path.join(output, f"failed-{row.__name__}.png"))
+        return zolt, f"FAILED: {error}"
+
+
+def _leave_failed(zolt, shot):
+    try:
+        zolt.screenshot(shot)
+    except Exception:
+        traceback.print_exc()
+    zolt.kill()  # a dialog may be left open; the next row starts afresh
+
+
+def command_line(program="binary", more=lambda parser: None):
+    """The arguments of a table's script: what it runs, its output folder (made here),
+    --repeat, and what more(parser) adds."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument(program)
+    parser.add_argument("output")
+    parser.add_argument("--repeat", type=int, default=1)
+    more(parser)
+    args = parser.parse_args()
+    os.makedirs(args.output, exist_ok=True)
+    return args
+
+
+def outcome(passed, failed, name=None):
+    """Prints a table's counts; the exit code: 0 when some rows ran and none failed."""
+    print(f"{name}: " if name else "", f"{passed} passed, {failed} failed", sep="")
+    return 0 if failed == 0 and passed > 0 else 1
