@@ -51,21 +51,18 @@ std::string_view KindName(zolt::ControlKind kind) {
 
 void PrintDesign() {
   using namespace zolt;
-  std::cout << "{\"caption\": " << Quoted(kWindowCaption)
-            << ", \"client_size\": " << Array(kDesignClientSize)
-            << ", \"outer_size\": " << Array(kDesignOuterSize)
-            << ", \"design_colour\": " << Array(kDesignColour)
-            << ", \"active_colour\": " << Array(kActiveColour)
-            << ", \"font\": {\"family\": " << Quoted(kFontFamily)
-            << ", \"bold\": " << (kFontBold ? "true" : "false")
-            << ", \"pixels\": " << kDesignFontPixels << "}, \"controls\": [";
+  std::cout << R"({"caption": )" << Quoted(kWindowCaption) << R"(, "client_size": )"
+            << Array(kDesignClientSize) << R"(, "outer_size": )" << Array(kDesignOuterSize)
+            << R"(, "design_colour": )" << Array(kDesignColour) << R"(, "active_colour": )"
+            << Array(kActiveColour) << R"(, "font": {"family": )" << Quoted(kFontFamily)
+            << R"(, "bold": )" << (kFontBold ? "true" : "false") << R"(, "pixels": )"
+            << kDesignFontPixels << R"(}, "controls": [)";
   const char* separator = "";
   for (const ControlDesign& c : kWindowControls) {
-    std::cout << separator << "{\"name\": " << Quoted(c.name)
-              << ", \"kind\": " << Quoted(KindName(c.kind))
-              << ", \"caption\": " << Quoted(c.caption) << ", \"rect\": " << Array(c.rect)
-              << ", \"tab\": " << c.tab_position
-              << ", \"command\": " << Quoted(CommandName(c.command)) << "}";
+    std::cout << separator << R"({"name": )" << Quoted(c.name) << R"(, "kind": )"
+              << Quoted(KindName(c.kind)) << R"(, "caption": )" << Quoted(c.caption)
+              << R"(, "rect": )" << Array(c.rect) << R"(, "tab": )" << c.tab_position
+              << R"(, "command": )" << Quoted(CommandName(c.command)) << "}";
     separator = ", ";
   }
   std::cout << "]}\n";
@@ -73,14 +70,14 @@ void PrintDesign() {
 
 void PrintFit(int width, int height, int ppi) {
   const zolt::Fit fit = zolt::FitToScreen(width, height, ppi, zolt::DesignLayout());
-  std::cout << "{\"controls\": [";
+  std::cout << R"({"controls": [)";
   const char* separator = "";
   for (const Rect& r : fit.controls) {
     std::cout << separator << Array(r);
     separator = ", ";
   }
-  std::cout << "], \"font_points\": " << fit.font_points << ", \"font_pixels\": " << fit.font_pixels
-            << "}\n";
+  std::cout << R"(], "font_points": )" << fit.font_points << R"(, "font_pixels": )"
+            << fit.font_pixels << "}\n";
 }
 
 }  // namespace
