@@ -10,8 +10,23 @@ namespace {
 constexpr int kLimbBits = 32;
 // Nine digits and thirteen fives fit one limb: that many are taken per pass.
 constexpr int kDigitsPerStep = 9;
+constexpr uint32_t kTenToTheNine = 1'000'000'000;
 constexpr uint32_t kFiveToTheThirteen = 1'220'703'125;
 constexpr int kFivesPerStep = 13;
+
+// Divides limbs, most significant last, by a divisor known when compiling, which compilers turn
+// into a multiplication: writing a large number's digits is mostly this loop. Returns the
+// remainder.
+template <uint32_t kDivisor>
+uint32_t DivideLimbs(std::vector<uint32_t>& limbs) {
+  uint64_t remainder = 0;
+  for (size_t i = limbs.size(); i-- > 0;) {
+    const uint64_t dividend = (remainder << kLimbBits) | limbs[i];
+    limbs[i] = static_cast<uint32_t>(dividend / kDivisor);
+    remainder = dividend % kDivisor;
+  }
+  return static_cast<uint32_t>(remainder);
+}
 
 }  // namespace
 
@@ -35,6 +50,21 @@ BigNatural BigNatural::FromDecimal(std::string_view digits) {
     digits.remove_prefix(count);
   }
   return number;
+}
+
+std::string BigNatural::ToDecimal() const {
+  BigNatural rest = *this;
+  std::string reversed;
+  while (!rest.IsZero()) {
+    uint32_t chunk = DivideLimbs<kTenToTheNine>(rest.limbs_);
+    rest.Trim();
+    for (int i = 0; i < kDigitsPerStep; ++i, chunk /= 10) {
+      reversed += static_cast<char>('0' + chunk % 10);
+    }
+  }
+  reversed.erase(reversed.find_last_not_of('0') + 1);
+  if (reversed.empty()) return "0";
+  return {reversed.rbegin(), reversed.rend()};
 }
 
 int64_t BigNatural::BitLength() const {
@@ -86,6 +116,15 @@ void BigNatural::MultiplyByPowerOfFive(int64_t exponent) {
   MultiplyBy(rest);
 }
 
+void BigNatural::DivideByPowerOfFive(int64_t exponent) {
+  for (; exponent >= kFivesPerStep; exponent -= kFivesPerStep) {
+    DivideLimbs<kFiveToTheThirteen>(limbs_);
+    Trim();
+  }
+  for (; exponent > 0; --exponent) DivideLimbs<5>(limbs_);
+  Trim();
+}
+
 void BigNatural::ShiftLeft(int64_t bits) {
   if (limbs_.empty() || bits <= 0) return;
   const auto whole = static_cast<size_t>(bits / kLimbBits);
@@ -102,12 +141,18 @@ void BigNatural::ShiftLeft(int64_t bits) {
   limbs_.insert(limbs_.begin(), whole, 0);
 }
 
-void BigNatural::ShiftRightOne() {
-  uint32_t carry = 0;
-  for (size_t i = limbs_.size(); i-- > 0;) {
-    const uint32_t next = limbs_[i] << (kLimbBits - 1);
-    limbs_[i] = (limbs_[i] >> 1) | carry;
-    carry = next;
+void BigNatural::ShiftRight(int64_t bits) {
+  if (bits <= 0) return;
+  const auto whole = std::min(static_cast<size_t>(bits / kLimbBits), limbs_.size());
+  limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
+  const int part = static_cast<int>(bits % kLimbBits);
+  if (part != 0) {
+    uint32_t carry = 0;
+    for (size_t i = limbs_.size(); i-- > 0;) {
+      const uint32_t next = limbs_[i] << (kLimbBits - part);
+      limbs_[i] = (limbs_[i] >> part) | carry;
+      carry = next;
+    }
   }
   Trim();
 }

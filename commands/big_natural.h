@@ -1,7 +1,9 @@
-// Unsigned integers of any size, just the operations that reading a real exactly needs.
+// Unsigned integers of any size, just the operations that reading and writing a real exactly
+// need.
 #pragma once
 #include <compare>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +16,8 @@ class BigNatural {
 
   // The number the decimal digits "0" to "9" spell; any other character is not expected.
   static BigNatural FromDecimal(std::string_view digits);
+  // Its decimal digits, most significant first, without leading zeros; "0" for zero.
+  std::string ToDecimal() const;
 
   bool IsZero() const { return limbs_.empty(); }
   // The number of bits up to and including the highest one set; 0 for zero.
@@ -27,8 +31,11 @@ class BigNatural {
   void Add(uint32_t addend);
   void MultiplyBy(uint32_t factor);
   void MultiplyByPowerOfFive(int64_t exponent);
+  // Divides by 5^exponent, dropping the remainder.
+  void DivideByPowerOfFive(int64_t exponent);
   void ShiftLeft(int64_t bits);
-  void ShiftRightOne();
+  // Divides by 2^bits, dropping the remainder.
+  void ShiftRight(int64_t bits);
   // Requires `other` <= *this.
   void Subtract(const BigNatural& other);
 

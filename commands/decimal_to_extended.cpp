@@ -32,7 +32,7 @@ ExtendedReal Divide(BigNatural dividend, int64_t fives, bool negative) {
       dividend.Subtract(divisor);
       quotient.Add(1);
     }
-    divisor.ShiftRightOne();
+    divisor.ShiftRight(1);
   }
   return RoundToExtended(quotient, !dividend.IsZero(), -scale - fives, negative);
 }
