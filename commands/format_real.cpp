@@ -1,16 +1,14 @@
 #include "commands/format_real.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "commands/exact_digits.h"
 
 namespace zolt {
 namespace {
 
 constexpr int kSignificantDigits = 15;
-// Enough for every digit of any double, so the digits below are exact, never rounded.
-constexpr int kExactPrecision = 770;
 
 // The magnitude as 0.d1 d2 ... dk * 10^exponent, d1 not zero, k at most 15, no trailing zeros.
 struct Decimal {
@@ -18,18 +16,12 @@ struct Decimal {
   int exponent = 0;
 };
 
+// Half away from zero, which the digit past the fifteenth decides: the digits are exact, so a
+// 5 there means at least half a unit of the last place kept.
 Decimal RoundedDecimal(double magnitude) {
-  std::array<char, kExactPrecision + 16> buffer{};
-  const std::to_chars_result written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                    std::chars_format::scientific, kExactPrecision);
-  const std::string_view text(buffer.data(), static_cast<size_t>(written.ptr - buffer.data()));
-  const size_t e_position = text.find('e');
-  std::string exact = std::string(1, text[0]) + std::string(text.substr(2, e_position - 2));
-  int exponent = std::stoi(std::string(text.substr(e_position + 1))) + 1;
-
-  Decimal rounded{exact.substr(0, kSignificantDigits), exponent};
-  if (exact[kSignificantDigits] >= '5') {
+  const LeadingDigits exact = ExactLeadingDigits(magnitude, kSignificantDigits + 1);
+  Decimal rounded{exact.digits.substr(0, kSignificantDigits), exact.exponent};
+  if (exact.digits[kSignificantDigits] >= '5') {
     size_t position = rounded.digits.size();
     while (position > 0 && rounded.digits[position - 1] == '9') {
       rounded.digits[--position] = '0';
