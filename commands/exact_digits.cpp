@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "commands/big_natural.h"
 
@@ -21,7 +22,8 @@ struct Binary {
 };
 
 Binary BinaryOf(double magnitude) {
-  const auto bits = std::bit_cast<uint64_t>(magnitude);
+  uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);  // std::bit_cast, which not every library has
   const auto biased = static_cast<int>(bits >> kFractionBits);
   if (biased == 0) return {bits & kFractionMask, kSubnormalPower};
   return {(bits & kFractionMask) | (kFractionMask + 1), biased - kExponentBias};

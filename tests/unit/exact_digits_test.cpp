@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <random>
@@ -83,7 +83,10 @@ class HardDoubles {
     return low + static_cast<int>(Below(static_cast<uint64_t>(high - low) + 1));
   }
   static double FromBits(uint64_t exponent_field, uint64_t fraction) {
-    return std::bit_cast<double>(exponent_field << 52 | (fraction & ((uint64_t{1} << 52) - 1)));
+    const uint64_t bits = exponent_field << 52 | (fraction & ((uint64_t{1} << 52) - 1));
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
   }
 
   double AnyFinite() {
