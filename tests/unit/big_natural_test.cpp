@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace zolt {
@@ -26,48 +27,48 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{"18446744073709551621", "18446744073709551621"},
                       DecimalCase{std::string(200, '9'), std::string(200, '9')}));
 
-// n, an exponent, and n divided by 2 or by 5 to that power, the remainder dropped.
+// n divided by base^exponent, the remainder dropped; the base is 2 or 5.
 struct DivisionCase {
   std::string n;
+  int base;
   int exponent;
   std::string quotient;
 };
 
-class BigNaturalShiftRightTest : public ::testing::TestWithParam<DivisionCase> {};
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+  *os << c.n << " / " << c.base << "^" << c.exponent;
+}
 
-TEST_P(BigNaturalShiftRightTest, DividesByAPowerOfTwo) {
-  BigNatural n = BigNatural::FromDecimal(GetParam().n);
-  n.ShiftRight(GetParam().exponent);
-  EXPECT_EQ(n, BigNatural::FromDecimal(GetParam().quotient));
+class BigNaturalDivisionTest : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(BigNaturalDivisionTest, DropsTheRemainderOfAPowerOfTwoOrOfFive) {
+  const DivisionCase c = GetParam();
+  BigNatural n = BigNatural::FromDecimal(c.n);
+  if (c.base == 2) {
+    n.ShiftRight(c.exponent);
+  } else {
+    n.DivideByPowerOfFive(c.exponent);
+  }
+  EXPECT_EQ(n, BigNatural::FromDecimal(c.quotient));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BigNaturalShiftRightTest,
-    ::testing::Values(DivisionCase{"1267650600228229401496703205376", 37, "9223372036854775808"},
-                      DivisionCase{"18446744073709551621", 1, "9223372036854775810"},
-                      DivisionCase{"18446744073709551621", 32, "4294967296"},
-                      DivisionCase{"18446744073709551621", 0, "18446744073709551621"},
-                      DivisionCase{"18446744073709551621", 65, "0"},
-                      DivisionCase{std::string(200, '9'), 333,
-                                   "5714936956411374911078917741526704797259549974113993306075629"
-                                   "216138163179533690978377240109300860148"}));
-
-class BigNaturalDivideByPowerOfFiveTest : public ::testing::TestWithParam<DivisionCase> {};
-
-TEST_P(BigNaturalDivideByPowerOfFiveTest, DividesByAPowerOfFive) {
-  BigNatural n = BigNatural::FromDecimal(GetParam().n);
-  n.DivideByPowerOfFive(GetParam().exponent);
-  EXPECT_EQ(n, BigNatural::FromDecimal(GetParam().quotient));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigNaturalDivideByPowerOfFiveTest,
-    ::testing::Values(DivisionCase{"1000000000000000000000000000000", 30, "1073741824"},
-                      DivisionCase{"667572021484378", 20, "7"}, DivisionCase{"1220703125", 13, "1"},
-                      DivisionCase{"5960464477539062499", 26, "3"},
-                      DivisionCase{"10000000000000000000000000000000000000017", 17,
-                                   "13107200000000000000000000000"},
-                      DivisionCase{"4", 1, "0"}, DivisionCase{"4", 0, "4"}));
+    Cases, BigNaturalDivisionTest,
+    ::testing::Values(
+        DivisionCase{"1267650600228229401496703205376", 2, 37, "9223372036854775808"},
+        DivisionCase{"18446744073709551621", 2, 1, "9223372036854775810"},
+        DivisionCase{"18446744073709551621", 2, 32, "4294967296"},
+        DivisionCase{"18446744073709551621", 2, 0, "18446744073709551621"},
+        DivisionCase{"18446744073709551621", 2, 65, "0"},
+        DivisionCase{std::string(200, '9'), 2, 333,
+                     "5714936956411374911078917741526704797259549974113993306075629216138163179533"
+                     "690978377240109300860148"},
+        DivisionCase{"1000000000000000000000000000000", 5, 30, "1073741824"},
+        DivisionCase{"667572021484378", 5, 20, "7"}, DivisionCase{"1220703125", 5, 13, "1"},
+        DivisionCase{"5960464477539062499", 5, 26, "3"},
+        DivisionCase{"10000000000000000000000000000000000000017", 5, 17,
+                     "13107200000000000000000000000"},
+        DivisionCase{"4", 5, 1, "0"}, DivisionCase{"4", 5, 0, "4"}));
 
 }  // namespace
 }  // namespace zolt
