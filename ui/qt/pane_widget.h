@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
+#include "shell/report_speech.h"
 #include "ui/output_pane.h"
 #include "ui/qt/announcer.h"
-#include "shell/report_speech.h"
 
 namespace zolt::qt {
 
