@@ -153,10 +153,16 @@ class WineZolt(Zolt):
     # --- dialogs -----------------------------------------------------------------------------
 
     def _dialog(self, wanted, seconds):
-        """The active window once its title is `wanted`: (window, title)."""
-        return wait_until("a dialog", lambda: (lambda window, title: (window, title)
-                                               if title is not None and wanted(title)
-                                               else None)(*self._active_window()), seconds)
+        """The active window once its title is `wanted` and it is on the screen: (window,
+        title)."""
+        def shown():
+            window, title = self._active_window()
+            # Openbox names the active window until it has handled the unmapping of a closed
+            # one, so a prompt just closed can still pass for the next one for a moment.
+            if title is None or not wanted(title) or not self._viewable(window):
+                return None
+            return window, title
+        return wait_until("a dialog", shown, seconds)
 
     def _closed(self, window, title, seconds=5):
         # By the window, not its title: Potenz and Konvert ask twice under one title.
