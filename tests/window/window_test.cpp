@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/qt_german.h"
 #include "tests/window/dialog_script.h"
@@ -364,8 +365,7 @@ class WindowTest : public QObject {
   void aSummeClickedInADemoPauseReportsAndTheDemoFinishes() {
     script_->Type("2");
     script_->Type("1000");
-    QTimer::singleShot(500, form_->Button(3),
-                       [this] { QTest::mouseClick(form_->Button(3), Qt::LeftButton); });
+    WhenDrawn(1, [this] { QTest::mouseClick(form_->Button(3), Qt::LeftButton); });
     QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{2});
     QCOMPARE(script_->prompts.back().title, QString("Rekursive Summen-Bildung"));
@@ -377,7 +377,7 @@ class WindowTest : public QObject {
     script_->Type("2");
     size_t drawn_before_clear = 0;
     size_t drawn_after_clear = 99;
-    QTimer::singleShot(1000, form_->Button(1), [&] {
+    WhenDrawn(2, [&] {
       drawn_before_clear = form_->Drawings().size();
       QTest::mouseClick(form_->Button(1), Qt::LeftButton);
       drawn_after_clear = form_->Drawings().size();
@@ -392,6 +392,19 @@ class WindowTest : public QObject {
   }
 
  private:
+  // Does `act` once, from within the demo's pauses, as soon as `count` numbers are drawn.
+  void WhenDrawn(size_t count, std::function<void()> act) {
+    auto* poll = new QTimer(form_.get());
+    poll->setInterval(0);
+    connect(poll, &QTimer::timeout, poll, [this, poll, count, act = std::move(act)] {
+      if (form_->Drawings().size() < count) return;
+      poll->stop();
+      poll->deleteLater();
+      act();
+    });
+    poll->start();
+  }
+
   static int InkIn(const QImage& image, const QRect& rect) {
     int ink = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
