@@ -59,7 +59,7 @@ class PauseClock : public zolt::Platform {
     return tick;
   }
   std::string DecimalSeparator() const override { return real_.DecimalSeparator(); }
-  void ReportDone() override { real_.ReportDone(); }
+  void ReportDone(const std::string& spoken) override { real_.ReportDone(spoken); }
   void Quit() override { real_.Quit(); }
 
   void EndPause() {

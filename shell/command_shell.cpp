@@ -14,7 +14,7 @@
 namespace zolt {
 
 CommandShell::CommandShell(Platform& platform, std::function<Point()> demo_origin)
-    : platform_(platform), demo_origin_(std::move(demo_origin)) {}
+    : platform_(platform), commands_platform_(platform), demo_origin_(std::move(demo_origin)) {}
 
 void CommandShell::Click(Command command) noexcept {
   if (command == Command::kNone) return;
@@ -29,7 +29,7 @@ void CommandShell::Click(Command command) noexcept {
     } catch (...) {
       platform_.ShowMessage(FailureText(std::current_exception()));
     }
-    platform_.ReportDone();
+    platform_.ReportDone(commands_platform_.TakeSpeech());
   } catch (...) {
     // Even the report failed; the click ends here and the program goes on.
   }
@@ -48,25 +48,25 @@ bool CommandShell::End() noexcept {
 void CommandShell::Run(Command command) {
   switch (command) {
     case Command::kClear:
-      return ClearAll(platform_);
+      return ClearAll(commands_platform_);
     case Command::kDemo:
-      return DemoCommand(platform_, demo_origin_());
+      return DemoCommand(commands_platform_, demo_origin_());
     case Command::kSum:
-      return SumCommand(platform_);
+      return SumCommand(commands_platform_);
     case Command::kProduct:
-      return ProductCommand(platform_);
+      return ProductCommand(commands_platform_);
     case Command::kPower:
-      return PowerCommand(platform_);
+      return PowerCommand(commands_platform_);
     case Command::kGcd:
-      return GcdCommand(platform_);
+      return GcdCommand(commands_platform_);
     case Command::kPermutations:
-      return PermutationsCommand(platform_);
+      return PermutationsCommand(commands_platform_);
     case Command::kHanoi:
-      return HanoiCommand(platform_);
+      return HanoiCommand(commands_platform_);
     case Command::kToBase:
-      return ToBaseCommand(platform_);
+      return ToBaseCommand(commands_platform_);
     case Command::kFromBase:
-      return FromBaseCommand(platform_);
+      return FromBaseCommand(commands_platform_);
     case Command::kNone:
     case Command::kEnd:
       return;

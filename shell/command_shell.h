@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 
+#include "shell/spoken_platform.h"
 #include "shell/window_design.h"
 #include "ui/platform.h"
 
@@ -26,6 +27,7 @@ class CommandShell {
   void Run(Command command);
 
   Platform& platform_;
+  SpokenPlatform commands_platform_;
   std::function<Point()> demo_origin_;
   int running_commands_ = 0;
 };

@@ -43,9 +43,9 @@ class Platform {
   // The user's decimal separator as FormatReal writes it.
   virtual std::string DecimalSeparator() const = 0;
 
-  // A command has ended: the pane shows all it was given, and a screen reader hears the lines
-  // added since the last report, as ReportSpeech words them.
-  virtual void ReportDone() = 0;
+  // A command has ended: the pane shows all it was given, and a screen reader hears `spoken`,
+  // the report in words, unless it is empty.
+  virtual void ReportDone(const std::string& spoken) = 0;
   // Ends the program once control is back in the event loop, so a running command goes on to
   // its end; a prompt opened from now on returns its default at once.
   virtual void Quit() = 0;

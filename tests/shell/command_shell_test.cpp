@@ -55,6 +55,8 @@ TEST_F(CommandShellTest, AFailureThatEscapesIsShownInAMessageAndTheReportStillFi
   shell_.Click(Command::kSum);
   EXPECT_EQ(platform_.messages, std::vector<std::string>{"Das Ausgabefeld ist voll."});
   EXPECT_EQ(platform_.reports_done, 1);
+  // Only the spacer line fitted, and a line the pane refused is not said.
+  EXPECT_TRUE(platform_.reports_said.empty());
   EXPECT_EQ(shell_.RunningCommands(), 0);
 }
 

@@ -5,7 +5,6 @@ namespace zolt::testing {
 void ScriptedPane::Add(const std::string& line) {
   if (line.size() + 1 > capacity - used_) throw PaneFull();
   lines.push_back(line);
-  speech.Add(line);
   used_ += line.size() + 1;
 }
 
@@ -18,10 +17,9 @@ std::string ScriptedPlatform::InputBox(const std::string& caption, const std::st
   return answer ? *answer : default_text;
 }
 
-void ScriptedPlatform::ReportDone() {
+void ScriptedPlatform::ReportDone(const std::string& spoken) {
   ++reports_done;
-  std::string said = pane.speech.Take();
-  if (!said.empty()) reports_said.push_back(std::move(said));
+  if (!spoken.empty()) reports_said.push_back(spoken);
 }
 
 void ScriptedPlatform::TextOut(int x, int y, const std::string& text,

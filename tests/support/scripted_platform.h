@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/report_speech.h"
 #include "ui/platform.h"
 
 namespace zolt::testing {
@@ -17,7 +16,6 @@ class ScriptedPane : public OutputPane {
  public:
   void Clear() override {
     lines.clear();
-    speech.Clear();
     used_ = 0;
   }
   // Each line takes its characters plus one for its line break out of `capacity`.
@@ -26,7 +24,6 @@ class ScriptedPane : public OutputPane {
   void Hide() override { visible = false; }
 
   std::vector<std::string> lines;
-  ReportSpeech speech;  // of the lines added since the last report
   bool visible = false;
   size_t capacity = std::numeric_limits<size_t>::max();
 
@@ -73,7 +70,7 @@ class ScriptedPlatform : public Platform {
   uint32_t TickCount() override;
   std::string DecimalSeparator() const override { return separator; }
   // Notes what a screen reader would hear of the report, when anything.
-  void ReportDone() override;
+  void ReportDone(const std::string& spoken) override;
   void Quit() override { ++quits; }
 
   ScriptedPane pane;

@@ -44,14 +44,12 @@ void PaneWidget::Add(const std::string& line) {
   pending_ += line;
   pending_ += '\n';
   used_ += needed;
-  speech_.Add(line);
 }
 
 void PaneWidget::Clear() {
   pending_.clear();
   used_ = 0;
   lines_in_widget_ = 0;
-  speech_.Clear();
   clear();
 }
 
@@ -76,9 +74,8 @@ void PaneWidget::Flush() {
   pending_.clear();
 }
 
-void PaneWidget::AnnounceReport() {
-  const std::string said = speech_.Take();
-  if (!said.empty()) voice_.Say(ToQt(said));
+void PaneWidget::Announce(const std::string& report) {
+  if (!report.empty()) voice_.Say(ToQt(report));
 }
 
 QStringList PaneWidget::Lines() {

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "shell/report_speech.h"
 #include "ui/output_pane.h"
 #include "ui/qt/announcer.h"
 
@@ -29,8 +28,8 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
   void Flush();
   // Every line the pane holds, the waiting ones included.
   QStringList Lines();
-  // Has a screen reader say the lines added since the last report (ReportSpeech), if any.
-  void AnnounceReport();
+  // Has a screen reader say `report`, unless it is empty.
+  void Announce(const std::string& report);
   // The last report said, as the accessibility tree holds it; empty after none.
   QString LastReportSaid() const { return voice_.Texts().value(0); }
 
@@ -42,7 +41,6 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
   size_t lines_in_widget_ = 0;
   size_t used_ = 0;  // characters taken, waiting lines included
   size_t capacity_ = std::numeric_limits<size_t>::max();
-  ReportSpeech speech_;
   Announcer voice_;  // in the window, since the pane may be hidden
 };
 

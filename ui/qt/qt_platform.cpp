@@ -72,9 +72,9 @@ uint32_t QtPlatform::TickCount() {
   return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 
-void QtPlatform::ReportDone() {
+void QtPlatform::ReportDone(const std::string& spoken) {
   pane_.Flush();
-  pane_.AnnounceReport();
+  pane_.Announce(spoken);
 }
 
 // Qt's event loops all end at once, a modal prompt's too, and the main loop as soon as control

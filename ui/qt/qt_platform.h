@@ -29,7 +29,7 @@ class QtPlatform : public Platform {
   // Milliseconds of a monotonic clock, cut to 32 bits.
   uint32_t TickCount() override;
   std::string DecimalSeparator() const override { return separator_; }
-  void ReportDone() override;
+  void ReportDone(const std::string& spoken) override;
   void Quit() override;
 
   // Reads the decimal separator again from the locale Qt takes from the environment.
