@@ -41,7 +41,9 @@ EM_ASYNC_JS(char*, zolt_input_box, (const char* caption, const char* prompt, con
 EM_ASYNC_JS(void, zolt_show_message, (const char* text), {
   await Module.page.showMessage(UTF8ToString(text));
 });
-EM_JS(void, zolt_pane_append, (const char* lines), { Module.page.paneAppend(UTF8ToString(lines)); });
+EM_JS(void, zolt_pane_append, (const char* lines), {
+  Module.page.paneAppend(UTF8ToString(lines));
+});
 EM_JS(void, zolt_pane_clear, (), { Module.page.paneClear(); });
 EM_JS(void, zolt_pane_show, (int shown), { Module.page.paneShow(shown !== 0); });
 EM_JS(void, zolt_draw_text, (int x, int y, const char* text), {
