@@ -7,12 +7,10 @@ namespace zolt::web {
 void WebPane::Add(const std::string& line) {
   pending_ += line;
   pending_ += '\n';
-  speech_.Add(line);
 }
 
 void WebPane::Clear() {
   pending_.clear();
-  speech_.Clear();
   ClearPane();
 }
 

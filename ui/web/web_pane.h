@@ -2,7 +2,6 @@
 #pragma once
 #include <string>
 
-#include "shell/report_speech.h"
 #include "ui/output_pane.h"
 
 namespace zolt::web {
@@ -19,12 +18,9 @@ class WebPane : public OutputPane {
 
   // Hands the waiting lines to the page.
   void Flush();
-  // The lines added since the last report as ReportSpeech says them; empty after none.
-  std::string TakeSpeech() { return speech_.Take(); }
 
  private:
   std::string pending_;  // waiting lines, each ending in '\n'
-  ReportSpeech speech_;
 };
 
 }  // namespace zolt::web

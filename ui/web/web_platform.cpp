@@ -48,10 +48,9 @@ uint32_t WebPlatform::TickCount() {
 
 std::string WebPlatform::DecimalSeparator() const { return PageDecimalSeparator(); }
 
-void WebPlatform::ReportDone() {
+void WebPlatform::ReportDone(const std::string& spoken) {
   pane_.Flush();
-  const std::string said = pane_.TakeSpeech();
-  if (!said.empty()) Announce(said);
+  if (!spoken.empty()) Announce(spoken);
 }
 
 // The main loop ends once the command running now has returned to it.

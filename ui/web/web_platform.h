@@ -25,7 +25,7 @@ class WebPlatform : public Platform {
   // performance.now() cut to 32 bits.
   uint32_t TickCount() override;
   std::string DecimalSeparator() const override;
-  void ReportDone() override;
+  void ReportDone(const std::string& spoken) override;
   void Quit() override;
 
   bool Quitting() const { return quitting_; }
