@@ -10,29 +10,7 @@
 // Strings cross as UTF-8; those coming back are allocated with malloc and freed here.
 
 // clang-format off
-EM_JS(void, zolt_set_title, (const char* caption), {
-  Module.page.setTitle(UTF8ToString(caption));
-});
-EM_JS(void, zolt_add_control, (const char* name, int kind, const char* caption, int command), {
-  Module.page.addControl(UTF8ToString(name), kind, UTF8ToString(caption), command);
-});
-EM_JS(void, zolt_place_control, (const char* name, int left, int top, int width, int height), {
-  Module.page.placeControl(UTF8ToString(name), left, top, width, height);
-});
-EM_JS(void, zolt_set_font, (int pixels), { Module.page.setFont(pixels); });
-EM_JS(void, zolt_set_colour, (int red, int green, int blue), {
-  Module.page.setColour(red, green, blue);
-});
-EM_JS(void, zolt_set_client_size, (int width, int height), {
-  Module.page.setClientSize(width, height);
-});
-EM_ASYNC_JS(void, zolt_await_first_layout, (), { await Module.page.firstLayout(); });
-EM_JS(int, zolt_view_width, (), { return Module.page.viewWidth(); });
-EM_JS(int, zolt_view_height, (), { return Module.page.viewHeight(); });
-EM_ASYNC_JS(int, zolt_next_click, (), { return await Module.page.nextClick(); });
-EM_JS(int, zolt_take_click, (), { return Module.page.takeClick(); });
 EM_ASYNC_JS(void, zolt_yield, (), { await Module.page.yieldOnce(); });
-EM_JS(void, zolt_show_ended, (), { Module.page.showEnded(); });
 EM_ASYNC_JS(char*, zolt_input_box, (const char* caption, const char* prompt, const char* text), {
   const answer = await Module.page.inputBox(UTF8ToString(caption), UTF8ToString(prompt),
                                             UTF8ToString(text));
@@ -67,29 +45,7 @@ std::string Taken(char* text) {
 
 }  // namespace
 
-void SetPageTitle(const std::string& caption) { zolt_set_title(caption.c_str()); }
-
-void AddControl(const ControlDesign& design) {
-  zolt_add_control(std::string(design.name).c_str(), static_cast<int>(design.kind),
-                   std::string(design.caption).c_str(), static_cast<int>(design.command));
-}
-
-void PlaceControl(const std::string& name, Rect rect) {
-  zolt_place_control(name.c_str(), rect.left, rect.top, rect.width, rect.height);
-}
-
-void SetWindowFont(int pixels) { zolt_set_font(pixels); }
-void SetWindowColour(Rgb colour) { zolt_set_colour(colour.red, colour.green, colour.blue); }
-void SetClientSize(int width, int height) { zolt_set_client_size(width, height); }
-
-void AwaitFirstLayout() { zolt_await_first_layout(); }
-int ViewWidth() { return zolt_view_width(); }
-int ViewHeight() { return zolt_view_height(); }
-
-Command NextClick() { return static_cast<Command>(zolt_next_click()); }
-Command TakeClick() { return static_cast<Command>(zolt_take_click()); }
 void YieldToBrowser() { zolt_yield(); }
-void ShowEnded() { zolt_show_ended(); }
 
 std::string AskInPage(const std::string& caption, const std::string& prompt,
                       const std::string& default_text) {

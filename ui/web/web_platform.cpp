@@ -7,8 +7,8 @@
 
 namespace zolt::web {
 
-WebPlatform::WebPlatform(std::function<void(Command)> run_click)
-    : run_click_(std::move(run_click)) {}
+WebPlatform::WebPlatform(std::function<void()> run_queued_clicks)
+    : run_queued_clicks_(std::move(run_queued_clicks)) {}
 
 std::string WebPlatform::InputBox(const std::string& caption, const std::string& prompt,
                                   const std::string& default_text) {
@@ -36,9 +36,7 @@ void WebPlatform::Repaint() {
 void WebPlatform::ProcessMessages() {
   pane_.Flush();
   YieldToBrowser();
-  for (Command click = TakeClick(); click != Command::kNone; click = TakeClick()) {
-    run_click_(click);
-  }
+  run_queued_clicks_();
 }
 
 uint32_t WebPlatform::TickCount() {

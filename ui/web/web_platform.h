@@ -3,7 +3,6 @@
 #include <functional>
 #include <string>
 
-#include "shell/window_design.h"
 #include "ui/platform.h"
 #include "ui/web/web_pane.h"
 
@@ -11,8 +10,9 @@ namespace zolt::web {
 
 class WebPlatform : public Platform {
  public:
-  // `run_click` runs a click that ProcessMessages finds queued, nested in the running command.
-  explicit WebPlatform(std::function<void(Command)> run_click);
+  // `run_queued_clicks` runs the clicks ProcessMessages finds queued, nested in the running
+  // command.
+  explicit WebPlatform(std::function<void()> run_queued_clicks);
 
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& default_text) override;
@@ -32,7 +32,7 @@ class WebPlatform : public Platform {
 
  private:
   WebPane pane_;
-  std::function<void(Command)> run_click_;
+  std::function<void()> run_queued_clicks_;
   bool quitting_ = false;
 };
 

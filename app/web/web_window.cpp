@@ -1,11 +1,11 @@
-#include "ui/web/web_window.h"
+#include "app/web/web_window.h"
 
 #include <string>
 
+#include "app/web/window_calls.h"
 #include "shell/demo_origin.h"
 #include "shell/fit_to_screen.h"
 #include "shell/window_design.h"
-#include "ui/web/page_calls.h"
 
 namespace zolt::web {
 namespace {
