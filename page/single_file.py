@@ -81,7 +81,9 @@ def main():
               f"style-src {digest(style)}; connect-src data:; object-src 'none'; base-uri 'none'")
     html = re.sub(r'<meta http-equiv="Content-Security-Policy" content="[^"]*">',
                   lambda _: f'<meta http-equiv="Content-Security-Policy" content="{policy}">', html)
-    html = re.sub(r'<link rel="(manifest|icon|apple-touch-icon)"[^>]*>\n', "", html)
+    html = re.sub(r'<link rel="(manifest|icon|apple-touch-icon|modulepreload|preload)"[^>]*>\n',
+                  "", html)
+    html = re.sub(r"<!-- [^>]* -->\n", "", html)
     if "</script" in script or "</style" in style:
         sys.exit("single_file.py: an inlined part would end its element early")
     html = html.replace('<link rel="stylesheet" href="zolt.css">', f"<style>{style}</style>")
