@@ -10,7 +10,7 @@ import tempfile
 from selenium.common.exceptions import NoAlertPresentException
 
 from steps import expect_pane, run_command, sum_report, value_report
-from waiting import wait_until
+from waiting import StepTimeout, wait_until
 from window import CONTROLS, SCREEN, fit, fitted
 
 # The desktop screens the fit was drawn for, and an iPad held both ways.
@@ -96,9 +96,16 @@ def works_offline(zolt, out):
         build = new_build(server.folder, marker)
         server.start(build)
     try:
-        zolt.reload()
-        wait_until("the old cache replaced", lambda: (lambda now: isinstance(now, list) and now
-                   and not set(now) & set(cached))(wait_worker(zolt)), 30, interval=0.3)
+        seen = []
+
+        def replaced():  # at the next visit, or the one after: the browser checks in between
+            zolt.reload()
+            seen.append(wait_worker(zolt))
+            return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
+        try:
+            wait_until("the old cache replaced", replaced, 30, interval=0.5)
+        except StepTimeout:
+            raise AssertionError(f"the caches {cached} are now {seen[-1:]}") from None
         zolt.reload()
         style = zolt.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
