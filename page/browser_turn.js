@@ -1,0 +1,14 @@
+// One turn of the browser's event loop, for the demo's pauses: the page paints and takes
+// input, and the program goes on at once. A message on a channel comes back in the next task;
+// setTimeout would wait at least 4 ms once calls nest.
+
+const channel = new MessageChannel();
+const waiting = [];
+channel.port1.onmessage = () => waiting.shift()();
+
+export function yieldOnce() {
+  return new Promise((resolve) => {
+    waiting.push(resolve);
+    channel.port2.postMessage(null);
+  });
+}

@@ -1,0 +1,47 @@
+// The page's entry: loads the program and hands it the page's operations, which it calls as
+// it runs. Nothing here calls into the program.
+
+import { announce } from "./announcer.js";
+import { yieldOnce } from "./browser_turn.js";
+import { markEnded, nextClick, takeClick } from "./click_queue.js";
+import { decimalSeparator } from "./decimal_separator.js";
+import { inputBox, showMessage } from "./dialogs.js";
+import { registerOffline } from "./offline.js";
+import { paneAppend, paneClear, paneShow } from "./pane.js";
+import { clearSurface, drawText } from "./surface.js";
+import * as view from "./window_view.js";
+import createZolt from "./zolt.js";
+
+const page = {
+  setTitle: (caption) => {
+    document.title = caption;
+  },
+  addControl: view.addControl,
+  placeControl: view.placeControl,
+  setFont: view.setFont,
+  setColour: view.setColour,
+  setClientSize: view.setClientSize,
+  firstLayout: view.firstLayout,
+  viewWidth: view.viewWidth,
+  viewHeight: view.viewHeight,
+  nextClick,
+  takeClick,
+  yieldOnce,
+  showEnded: () => {
+    view.showEnded();
+    markEnded();
+  },
+  inputBox,
+  showMessage,
+  paneAppend,
+  paneClear,
+  paneShow,
+  drawText: (x, y, text) => drawText(x, y, text, view.windowFont(), view.windowColour()),
+  clearSurface,
+  announce,
+  decimalSeparator,
+};
+
+document.getElementById("restart").addEventListener("click", () => location.reload());
+registerOffline();
+createZolt({ page });

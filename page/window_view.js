@@ -1,0 +1,92 @@
+// The window's client area and its controls, as the program describes and places them.
+
+import { queueClick } from "./click_queue.js";
+import { resizeSurface } from "./surface.js";
+
+// The kinds of the shell's table, in the order of its ControlKind.
+const PANE = 0;
+const BEVEL = 1;
+
+const area = document.getElementById("window");
+
+function newControl(kind, caption, command) {
+  if (kind === PANE) {
+    const pane = document.createElement("textarea");
+    pane.readOnly = true;
+    pane.wrap = "off";
+    pane.spellcheck = false;
+    pane.hidden = true;
+    pane.setAttribute("aria-label", "Ausgabe");
+    return pane;
+  }
+  if (kind === BEVEL) {
+    const bevel = document.createElement("div");
+    bevel.className = "bevel";
+    return bevel;
+  }
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = caption;
+  button.addEventListener("click", () => queueClick(command));
+  return button;
+}
+
+// Added in the order the Tab key is to visit them.
+export function addControl(name, kind, caption, command) {
+  const control = newControl(kind, caption, command);
+  control.id = name;
+  area.append(control);
+}
+
+export function placeControl(name, left, top, width, height) {
+  const style = document.getElementById(name).style;
+  style.left = `${left}px`;
+  style.top = `${top}px`;
+  style.width = `${width}px`;
+  style.height = `${height}px`;
+}
+
+export function setFont(pixels) {
+  area.style.fontSize = `${pixels}px`;
+}
+
+export function setColour(red, green, blue) {
+  const colour = `rgb(${red}, ${green}, ${blue})`;
+  area.style.backgroundColor = colour;
+  document.body.style.backgroundColor = colour;
+}
+
+export function windowColour() {
+  return area.style.backgroundColor;
+}
+
+export function windowFont() {
+  const style = getComputedStyle(area);
+  return `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+}
+
+export function setClientSize(width, height) {
+  area.style.width = `${width}px`;
+  area.style.height = `${height}px`;
+  resizeSurface(width, height);
+}
+
+// After the page's first layout, when the window is first shown.
+export function firstLayout() {
+  return new Promise((resolve) => requestAnimationFrame(() => resolve()));
+}
+
+// The view is the browser's screen; its size counts any scroll bar the design's window
+// caused before it was fitted.
+export function viewWidth() {
+  return window.innerWidth;
+}
+
+export function viewHeight() {
+  return window.innerHeight;
+}
+
+export function showEnded() {
+  area.hidden = true;
+  document.getElementById("ended").hidden = false;
+}

@@ -1,0 +1,39 @@
+// The operations the commands use, carried out by the page in the browser.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "shell/window_design.h"
+#include "ui/platform.h"
+#include "ui/web/web_pane.h"
+
+namespace zolt::web {
+
+class WebPlatform : public Platform {
+ public:
+  // `run_click` runs a click that ProcessMessages finds queued, nested in the running command.
+  explicit WebPlatform(std::function<void(Command)> run_click);
+
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& default_text) override;
+  void ShowMessage(const std::string& text) override;
+  OutputPane& Pane() override { return pane_; }
+  void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
+  void Repaint() override;
+  // Gives the browser one turn to paint and take input, then runs the clicks it queued.
+  void ProcessMessages() override;
+  // performance.now() cut to 32 bits.
+  uint32_t TickCount() override;
+  std::string DecimalSeparator() const override;
+  void ReportDone() override;
+  void Quit() override;
+
+  bool Quitting() const { return quitting_; }
+
+ private:
+  WebPane pane_;
+  std::function<void(Command)> run_click_;
+  bool quitting_ = false;
+};
+
+}  // namespace zolt::web

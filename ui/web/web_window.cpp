@@ -1,0 +1,48 @@
+#include "ui/web/web_window.h"
+
+#include <string>
+
+#include "shell/demo_origin.h"
+#include "shell/fit_to_screen.h"
+#include "shell/window_design.h"
+#include "ui/web/page_calls.h"
+
+namespace zolt::web {
+namespace {
+
+// CSS pixels are defined at 96 per inch, whatever the device.
+constexpr int kCssPixelsPerInch = 96;
+
+void PlaceAll(const std::vector<Rect>& rects) {
+  for (size_t i = 0; i < kWindowControls.size(); ++i) {
+    PlaceControl(std::string(kWindowControls[i].name), rects[i]);
+  }
+}
+
+}  // namespace
+
+void BuildWindow() {
+  SetPageTitle(std::string(kWindowCaption));
+  // Controls without a tab stop first, so the page's order is the tab order.
+  for (const ControlDesign& design : kWindowControls) {
+    if (design.tab_position == 0) AddControl(design);
+  }
+  for (const size_t index : TabOrder()) AddControl(kWindowControls[index]);
+  PlaceAll(DesignLayout().controls);
+  SetWindowColour(kDesignColour);
+  SetWindowFont(kDesignFontPixels);
+  SetClientSize(kDesignClientSize.width, kDesignClientSize.height);
+}
+
+Point Activate() {
+  AwaitFirstLayout();
+  SetWindowColour(kActiveColour);
+  const ClientSize view{ViewWidth(), ViewHeight()};
+  const Fit fit = FitToScreen(view.width, view.height, kCssPixelsPerInch, DesignLayout());
+  PlaceAll(fit.controls);
+  SetWindowFont(fit.font_pixels);
+  SetClientSize(view.width, view.height);
+  return DemoOriginOf(view);
+}
+
+}  // namespace zolt::web
