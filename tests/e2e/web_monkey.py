@@ -51,13 +51,16 @@ def _step(zolt, chance, log):
 
 
 def settle(zolt):
-    """Closes whatever dialog is open until the page is idle: Esc in a prompt, Enter in a
-    message box; every closing lets the command behind it go on."""
+    """Closes whatever dialog is open until the page is idle, by a click on its "OK" or
+    "Abbrechen": the monkey's keys may have taken the focus off the dialog's field. Every
+    closing lets the command behind it go on."""
     def closed_all():
-        if zolt.js("return document.getElementById('message-box').open"):
-            zolt.message()
-        elif zolt.js("return document.getElementById('input-box').open"):
-            zolt.cancel()
+        for dialog, button in (("message-box", "message-box-ok"),
+                               ("input-box", "input-box-cancel")):
+            if zolt.js("return document.getElementById(arguments[0]).open", dialog):
+                before = zolt._closings(dialog)
+                zolt.click_id(button)
+                wait_until(f"the {dialog} to close", lambda: zolt._closings(dialog) > before)
         return zolt.state() == "ready" and not zolt.dialog_open()
     wait_until("every dialog closed and every demo finished", closed_all, SETTLE_SECONDS,
                interval=0.1)
