@@ -213,6 +213,8 @@ class Dialog:
 class Zolt:
     """One run of the program on the desktop."""
 
+    report_source = "a sanitizer report in zolt.log"
+
     def __init__(self, desktop, binary):
         self.desktop = desktop
         self.binary = binary

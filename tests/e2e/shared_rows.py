@@ -22,10 +22,10 @@ def overflow_the_power(zolt):
     run_command(zolt, "Potenz ", "1e300", "2")
 
 
-def expect_guard_message(zolt, box):
-    """The guard's message box, and no report after it."""
+def expect_guard_message(zolt, box, title="zolt"):
+    """The guard's message box under the program's `title`, and no report after it."""
     assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
-    assert box.title == "zolt", f"message box titled {box.title!r}"
+    assert box.title == title, f"message box titled {box.title!r}"
     zolt.wait_idle()  # a pane that came up would be shown by then
     assert zolt.pane_untouched(), "the pane changed"
 

@@ -1,7 +1,8 @@
 """Runs a table of rows against the program on one private desktop, with no retry.
 
 Each row is a function of the running program and the output folder; a row that fails has
-its program ended, and the next row starts a fresh one.
+its program ended, and the next row starts a fresh one. A row that needs longer than most
+says so in its `seconds`.
 """
 
 import argparse
@@ -59,12 +60,12 @@ def _run_row(row, zolt, start, output):
     """Runs one row on `zolt`, or on a program start() starts when that one has ended.
     Returns the program and "ok" or what failed."""
     try:
-        with Watchdog(ROW_SECONDS):
+        with Watchdog(getattr(row, "seconds", ROW_SECONDS)):
             if zolt is None or not zolt.running():
                 zolt = start()
             row(zolt, output)
         sanitized = zolt.sanitizer_report()
-        assert sanitized is None, f"a sanitizer report in zolt.log:\n{sanitized}"
+        assert sanitized is None, f"{zolt.report_source}:\n{sanitized}"
         return zolt, "ok"
     except Exception as error:
         traceback.print_exc()

@@ -1,0 +1,124 @@
+"""The browsers the page is driven in through WebDriver: headless Chromium, and WebKitGTK's
+MiniBrowser on a private X server. Both with German settings, as the desktop rows have them.
+"""
+
+import os
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service as ChromeService
+
+from harness import Desktop
+from waiting import wait_until
+
+CHROMIUM = "/usr/lib/chromium/chromium"  # the program itself, not Debian's launcher script
+CHROMEDRIVER = "/usr/bin/chromedriver"
+WEBKITDRIVER = "/usr/bin/WebKitWebDriver"
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+LANGUAGE = "de-DE"
+# Room for the largest view a row asks for, with MiniBrowser's own bar above it.
+WEBKIT_SCREEN = (2000, 1400)
+
+# What the page reports as going wrong, kept from before its first script runs where the
+# browser allows that, and from the moment it is installed otherwise.
+PROBLEMS = """
+if (!window.zoltProblems) {
+  window.zoltProblems = [];
+  const note = (kind, text) => window.zoltProblems.push(kind + ": " + text);
+  addEventListener("error", (e) => note("error", e.message ||
+      (e.target && e.target.outerHTML) || "an error event"), true);
+  addEventListener("unhandledrejection", (e) => note("rejection", String(e.reason)));
+  document.addEventListener("securitypolicyviolation",
+      (e) => note("policy", e.violatedDirective + " blocked " + e.blockedURI), true);
+  const error = console.error.bind(console);
+  console.error = (...args) => { note("console", args.join(" ")); error(...args); };
+}
+"""
+
+
+class Chromium:
+    """Headless Chromium through chromedriver; the view is set exactly by its DevTools."""
+
+    name = "chromium"
+    early_probes = True
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.driver = None
+
+    def start(self):
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", f"--lang={LANGUAGE}",
+                         "--no-first-run", "--window-size=1280,1024"):
+            options.add_argument(argument)
+        options.add_experimental_option("prefs", {"intl.accept_languages": LANGUAGE})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=ChromeService(
+            CHROMEDRIVER, log_path=os.path.join(self.workdir, "chromedriver.log")),
+            options=options)
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": PROBLEMS})
+        return self.driver
+
+    def set_view(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def log_errors(self):
+        """What the browser logged as severe since the last call: failed loads, policy
+        violations and uncaught errors, also those before the page's first script."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
+
+    def stop(self):
+        if self.driver is not None:
+            self.driver.quit()
+            self.driver = None
+
+
+class WebKit:
+    """MiniBrowser through WebKitWebDriver on Xvfb; the view is set by sizing its window."""
+
+    name = "webkit"
+    early_probes = False
+
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.driver = None
+        self.desktop = Desktop(os.path.join(workdir, "desktop"), screen=WEBKIT_SCREEN,
+                               window_manager=False)
+
+    def start(self):
+        self.desktop.start()  # puts its DISPLAY into this process's environment
+        # WebKit takes the page's languages from the locale of the browser's process.
+        os.environ.update(LANG="de_DE.UTF-8", LANGUAGE="de_DE", LC_ALL="")
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        self.driver = webdriver.WebKitGTK(
+            executable_path=WEBKITDRIVER, options=options,
+            service_log_path=os.path.join(self.workdir, "webkitdriver.log"))
+        return self.driver
+
+    def set_view(self, width, height):
+        def view():
+            return tuple(self.driver.execute_script("return [innerWidth, innerHeight]"))
+        self.driver.set_window_rect(width=width, height=height)
+        inner = view()
+        self.driver.set_window_rect(width=2 * width - inner[0], height=2 * height - inner[1])
+        wait_until(f"a view of {width}x{height}", lambda: view() == (width, height), 5)
+
+    def log_errors(self):
+        return []  # WebKitWebDriver keeps no browser log; the page's own probes report
+
+    def stop(self):
+        try:
+            if self.driver is not None:
+                self.driver.quit()
+                self.driver = None
+        finally:
+            self.desktop.stop()
+
+
+BROWSERS = {browser.name: browser for browser in (Chromium, WebKit)}

@@ -1,0 +1,196 @@
+"""Rows only a web page has: the fit to the browser's view, the page offline and after a new
+build, answers made of markup, and axe-core's accessibility rules."""
+
+import os
+import secrets
+import shutil
+import subprocess
+import tempfile
+
+from selenium.common.exceptions import NoAlertPresentException
+
+from steps import expect_pane, run_command, sum_report, value_report
+from waiting import StepTimeout, wait_until
+from window import CONTROLS, SCREEN, fit, fitted
+
+# The desktop screens the fit was drawn for, and an iPad held both ways.
+VIEWS = {"1024x768": (1024, 768), "1280x1024": (1280, 1024), "1920x1080": (1920, 1080),
+         "1366x768": (1366, 768), "800x600": (800, 600), "ipad-landscape": (1180, 820),
+         "ipad-portrait": (820, 1180)}
+SHOTS = {"1280x1024": "web-window.png", "ipad-portrait": "web-ipad-portrait.png"}
+MARKUP = "<img src=x onerror=alert(1)>"
+# Where the page's build writes its service worker from.
+PAGE_SOURCE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "page")
+
+
+# --- the fit -------------------------------------------------------------------------------
+
+
+def expect_fitted(zolt, name, view):
+    zolt.desktop.set_view(*view)
+    zolt.start()
+    inner = tuple(zolt.js("return [innerWidth, innerHeight]"))
+    assert inner == view, f"a view of {inner}, asked for {view}"
+    run_command(zolt, "Summe", "1")  # the pane has a rectangle only while it is shown
+    zolt.wait_for_report()
+    expected = fit(view)
+    wrong = [(c.name, zolt.rect(c.name), want) for c, want in zip(CONTROLS, expected.controls)
+             if tuple(round(v, 3) for v in zolt.rect(c.name)) != want]
+    assert not wrong, f"at {name}: (control, is, should be) {wrong}"
+    font = zolt.js("return getComputedStyle(document.getElementById('Button1')).fontSize")
+    assert font == f"{expected.font_pixels}px", f"at {name}: a font of {font}"
+    surface = zolt.rect("surface")[2:]
+    assert surface == tuple(zolt.client[2:]), f"at {name}: the surface is {surface}"
+    if name in SHOTS:
+        zolt.screenshot(os.path.join(zolt.out, SHOTS[name]))
+
+
+def fits_every_view(zolt, out):
+    """In each view every control is the design scaled as FitToScreen scales it, the font
+    too; the fit is made once, so a later resize moves nothing."""
+    zolt.out = out
+    try:
+        for name, view in VIEWS.items():
+            expect_fitted(zolt, name, view)
+        zolt.desktop.set_view(*SCREEN)
+        zolt.start()
+        zolt.desktop.set_view(1024, 768)
+        button = tuple(round(v, 3) for v in zolt.rect("Button1"))
+        assert button == fitted("Clear"), f"Clear moved to {button} when the view shrank"
+    finally:
+        zolt.desktop.set_view(*SCREEN)
+    zolt.start()
+
+
+fits_every_view.seconds = 150
+
+
+# --- offline, and a new build --------------------------------------------------------------
+
+
+def wait_worker(zolt, seconds=30):
+    """Waits until the page's service worker is active and has the page's files cached."""
+    zolt.driver.set_script_timeout(seconds)
+    return zolt.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        navigator.serviceWorker.ready.then(async () => done(await caches.keys()))
+            .catch((e) => done('no service worker: ' + e));""")
+
+
+def works_offline(zolt, out):
+    """Loaded once, the page runs from its cache with the server gone; a new build served
+    next replaces the old cache."""
+    server = zolt.desktop.server
+    page = server.folder
+    zolt.start()
+    cached = wait_worker(zolt)
+    assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
+    server.stop()
+    try:
+        zolt.reload()
+        run_command(zolt, "Summe", "5")
+        expect_pane(zolt, sum_report(5, 15))
+    finally:
+        marker = f"build {secrets.token_hex(8)}"
+        build = new_build(server.folder, marker)
+        server.start(build)
+    try:
+        seen = []
+
+        def replaced():  # at the next visit, or the one after: the browser checks in between
+            zolt.reload()
+            seen.append(wait_worker(zolt))
+            return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
+        try:
+            wait_until("the old cache replaced", replaced, 30, interval=0.5)
+        except StepTimeout:
+            raise AssertionError(f"the caches {cached} are now {seen[-1:]}") from None
+        zolt.reload()
+        style = zolt.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            fetch('zolt.css').then((r) => r.text()).then(done, (e) => done(String(e)));""")
+        assert marker in style, "the page still shows the old build's style"
+        run_command(zolt, "Summe", "5")
+        expect_pane(zolt, sum_report(5, 15))
+    finally:
+        server.stop()
+        server.start(page)
+        shutil.rmtree(build)
+
+
+works_offline.seconds = 120
+
+
+# --- markup in an answer -------------------------------------------------------------------
+
+
+def safe_from_markup(zolt, out):
+    """An answer of markup is reported as its text, upper-cased: no element made from it and
+    nothing of it run."""
+    run_command(zolt, "Rekonvert", "16", MARKUP)
+    expect_pane(zolt, value_report(16, MARKUP.upper(), 0))
+    made = zolt.js("return document.querySelectorAll('img, [onerror]').length")
+    assert made == 0, f"{made} elements made from the answer"
+    try:
+        text = zolt.driver.switch_to.alert.text
+        raise AssertionError(f"the answer ran: an alert says {text!r}")
+    except NoAlertPresentException:
+        pass
+
+
+# --- axe-core ------------------------------------------------------------------------------
+
+
+def axe_violations(zolt):
+    """What axe-core's rules find in the page as it is now: "rule: element, ..." each."""
+    if not zolt.js("return !!window.axe"):
+        with open(zolt.desktop.axe_source, encoding="utf-8") as source:
+            zolt.js(source.read())
+    zolt.driver.set_script_timeout(60)
+    return zolt.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' +
+            v.nodes.map((n) => n.target.join(' ')).join(', '))), (e) => done(['axe: ' + e]));""")
+
+
+def expect_no_violation(zolt, when):
+    found = axe_violations(zolt)
+    assert not found, f"{when}: {found}"
+
+
+def axe_finds_nothing(zolt, out):
+    """No rule of axe-core is broken at the start, in a prompt, after a report, or in a
+    message box."""
+    zolt.start()
+    expect_no_violation(zolt, "at the start")
+    zolt.click("Summe")
+    zolt.prompt()
+    expect_no_violation(zolt, "in a prompt")
+    zolt.answer("10")
+    zolt.wait_for_report()
+    expect_no_violation(zolt, "after a report")
+    zolt.click("Clear")
+    run_command(zolt, "Potenz ", "1e300", "2")
+    wait_until("a message box", lambda: zolt.js(
+        "return document.getElementById('message-box').open"), 10)
+    expect_no_violation(zolt, "in a message box")
+    zolt.message()
+
+
+axe_finds_nothing.seconds = 120
+
+
+def new_build(page, marker):
+    """A copy of the built page whose file set differs by `marker` in its style, with the
+    service worker written anew for it by the build's own step."""
+    build = tempfile.mkdtemp(prefix="zolt-page-")
+    shutil.copytree(page, build, dirs_exist_ok=True)
+    with open(os.path.join(build, "zolt.css"), "a", encoding="utf-8") as css:
+        css.write(f"\n/* {marker} */\n")
+    files = sorted(os.path.join(build, name) for name in os.listdir(build) if name != "sw.js")
+    subprocess.run(["cmake", f"-DTEMPLATE={os.path.join(PAGE_SOURCE, 'sw.js.in')}",
+                    f"-DPAGE_DIR={build}", f"-DFILES={';'.join(files)}", "-P",
+                    os.path.join(PAGE_SOURCE, "service_worker.cmake")],
+                   check=True, capture_output=True, timeout=60)
+    return build

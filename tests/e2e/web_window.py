@@ -1,0 +1,194 @@
+"""Rows of the desktop tables, as the page shows the same behaviour: the demo read from what
+its surface records and shows, the focus from the document, "Ende" as the page's end."""
+
+import os
+
+from shared_rows import expect_guard_message, overflow_the_power
+from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, sum_report
+from waiting import wait_until
+from window import BUTTON_TAB_ORDER, DIGIT, TAB_ORDER, demo_bound, demo_number, demo_origin
+
+TITLE = "Zolt"  # the message boxes' title: the page has no program file to take it from
+DEMO_LABELS = ["Demo für rekursiven Stackaufbau", "und rekursiven Stackabbau ........"]
+
+
+# --- the demo's figure ---------------------------------------------------------------------
+
+
+def origin_of(zolt):
+    return demo_origin(zolt.client[2:])
+
+
+def figure(origin, depth):
+    """Every [x, y, text] a demo of `depth` draws, in its order: in to the tip, then out."""
+    way_in = [(k, -1) for k in range(depth, -1, -1)]
+    way_out = [(k, +1) for k in range(depth + 1)]
+    return [[*demo_number(origin, k, way)[:2], str(k)] for k, way in way_in + way_out]
+
+
+def inked(zolt, x, y):
+    """How much of the box of a digit drawn at (x, y) the surface shows darker than the
+    window, in its own pixels."""
+    return zolt.js("""
+        const c = document.getElementById('surface');
+        const s = c.width / c.clientWidth;
+        const d = c.getContext('2d').getImageData(Math.round(arguments[0] * s),
+            Math.round(arguments[1] * s), Math.round(arguments[2] * s),
+            Math.round(arguments[3] * s)).data;
+        let dark = 0;
+        for (let i = 0; i < d.length; i += 4)
+          if (d[i + 3] > 0 && 0.3 * d[i] + 0.59 * d[i + 1] + 0.11 * d[i + 2] < 102) dark++;
+        return dark / (d.length / 4);""", x, y, *DIGIT)
+
+
+def expect_drawn(zolt, texts):
+    blank = [(x, y, text) for x, y, text in texts if inked(zolt, x, y) <= 0.05]
+    assert not blank, f"recorded but not shown: {blank}"
+
+
+def expect_figure_then_cleared(zolt, origin, depth, shot):
+    expected = figure(origin, depth)
+    wait_until("the whole figure", lambda: zolt.texts() == expected, demo_bound(depth))
+    zolt.wait_idle(demo_bound(depth))
+    expect_drawn(zolt, expected)
+    zolt.screenshot(shot)
+    zolt.click("Clear")
+    wait_until("the figure erased", lambda: zolt.texts() == [], 5)
+    shown = [(x, y) for x, y, _ in expected if inked(zolt, x, y) > 0.05]
+    assert not shown, f"Clear left numbers at {shown}"
+
+
+def demo_figure(zolt, out):
+    """Depth 4: the numbers one by one in a "<" from the origin; Clear erases them."""
+    origin = origin_of(zolt)
+    depth = 4
+    dialog, = run_command(zolt, "Demo", str(depth))
+    expect_prompt(dialog, "Rekursions-Tiefe (0..20)", DEMO_LABELS, "10")
+    expected = figure(origin, depth)
+    during = wait_until("the way in's first two numbers",
+                        lambda: (lambda t: t if len(t) >= 2 else None)(zolt.texts()),
+                        demo_bound(depth))
+    assert during == expected[:len(during)], f"drew {during}, expected {expected}"
+    assert len(during) <= depth + 1, "the way out came too early"
+    assert zolt.state() == "busy", f"the page is {zolt.state()!r} during the demo"
+    expect_figure_then_cleared(zolt, origin, depth, os.path.join(out, "web-demo.png"))
+
+
+def demo_with_summe(zolt, out):
+    """Depth 2, and a "Summe" answered in a pause: it reports while the demo waits, and the
+    demo then draws on to its end."""
+    origin = origin_of(zolt)
+    depth = 2
+    run_command(zolt, "Demo", str(depth))
+    wait_until("the demo's first number", lambda: zolt.texts(), demo_bound(depth))
+    zolt.click("Summe")
+    dialog = zolt.prompt()
+    # The demo stands still while a prompt opened in its pause is open.
+    paused = zolt.texts()
+    assert len(paused) <= depth + 1, f"the way out began behind the prompt: {paused}"
+    zolt.answer("7")
+    expect_prompt(dialog, "Rekursive Summen-Bildung")
+    zolt.wait_for_pane(sum_report(7, 28))
+    expect_figure_then_cleared(zolt, origin, depth, os.path.join(out, "web-demo-summe.png"))
+    run_command(zolt, "Summe", "2")  # the window takes commands again after the demo
+    expect_pane(zolt, sum_report(2, 3))
+
+
+# --- the window ----------------------------------------------------------------------------
+
+
+def tab_order(zolt, out):
+    """Tab walks the buttons in their tab order, the hidden pane skipped; shown, the pane
+    takes its turn, and a command leaves the focus on its button."""
+    zolt.click("Clear")
+    for expected in BUTTON_TAB_ORDER:
+        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
+        zolt.keys("Tab")
+    run_command(zolt, "Summe", "1")
+    zolt.wait_for_report()
+    for expected in TAB_ORDER[TAB_ORDER.index("Summe"):]:
+        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
+        zolt.keys("Tab")
+
+
+def clear(zolt, out):
+    run_command(zolt, "Summe", "4")
+    zolt.wait_for_report()
+    zolt.click("Clear")
+    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
+    assert zolt.pane_is_empty(), "Clear left text in the pane"
+
+
+def fehler_abbruch(zolt, out):
+    """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
+    overflow_the_power(zolt)
+    expect_guard_message(zolt, zolt.message(key="Escape"), TITLE)
+
+
+def unhandled_failure(zolt, out):
+    """A base beyond the doubles: a message naming the failure, no exponent prompt, and the
+    page goes on."""
+    run_command(zolt, "Potenz ", "1e400")
+    box = zolt.message()
+    assert box.title == TITLE, f"failure box titled {box.title!r}"
+    assert box.labels not in ([], [""], [" Fehler-Abbruch "]), f"says {box.labels!r}"
+    zolt.wait_idle()
+    run_command(zolt, "Summe", "3")
+    expect_pane(zolt, sum_report(3, 6))
+
+
+def prompts_whole(zolt, out):
+    """All 13 prompts: the caption and the question whole, inside the view, the suggested
+    text all selected in the focused field."""
+    def check(dialog, number):
+        clipped, inside, selected = zolt.js("""
+            const cut = (id) => { const e = document.getElementById(id);
+                                  return e.scrollWidth > e.clientWidth; };
+            const r = document.getElementById('input-box').getBoundingClientRect();
+            const f = document.getElementById('input-box-field');
+            return [['input-box-title', 'input-box-prompt'].filter(cut),
+                    r.left >= 0 && r.top >= 0 && r.right <= innerWidth &&
+                    r.bottom <= innerHeight,
+                    f.selectionStart === 0 && f.selectionEnd === f.value.length]""")
+        assert not clipped, f"prompt {number} {dialog.title!r}: {clipped} cut off"
+        assert inside, f"prompt {number} {dialog.title!r} reaches out of the view"
+        assert selected, f"prompt {number} {dialog.title!r}: the suggestion not all selected"
+        if number == 2:
+            zolt.screenshot(os.path.join(out, "web-prompt.png"))
+    each_prompt(zolt, ALL_PROMPTS, check)
+
+
+# --- the end -------------------------------------------------------------------------------
+
+
+def expect_ended(zolt, out):
+    zolt.wait_ended()
+    shown = zolt.js("return [document.getElementById('ended').hidden,"
+                    " document.getElementById('window').hidden,"
+                    " document.getElementById('restart').textContent]")
+    assert shown == [False, True, "ZOLT neu starten"], f"ended shows {shown}"
+    zolt.screenshot(os.path.join(out, "web-ended.png"))
+
+
+def ende(zolt, out):
+    """"Ende" ends the page's program, and "ZOLT neu starten" loads it again."""
+    zolt.click("Ende")
+    expect_ended(zolt, out)
+    zolt.click_id("restart")
+    zolt.wait_started()
+    run_command(zolt, "Summe", "2")
+    expect_pane(zolt, sum_report(2, 3))
+
+
+def ende_during_demo(zolt, out):
+    """"Ende" in a pause of the demo ends the page once the demo has drawn its last number."""
+    origin = origin_of(zolt)
+    depth = 1
+    run_command(zolt, "Demo", str(depth))
+    wait_until("the demo's first number", lambda: zolt.texts(), demo_bound(depth))
+    zolt.click("Ende")
+    assert zolt.state() == "busy", f"the page is {zolt.state()!r} right after Ende"
+    zolt.wait_ended(demo_bound(depth))
+    drawn = zolt.texts()
+    assert drawn == figure(origin, depth), f"the page ended with the demo at {drawn}"
+    expect_ended(zolt, out)
