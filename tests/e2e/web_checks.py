@@ -97,9 +97,12 @@ def works_offline(zolt, out):
         server.start(build)
     try:
         seen = []
+        # The visit has the browser look for a new worker. Until that one is active the old one
+        # serves every request of the page, and a visit each half second would keep it busy
+        # enough to put off the new one's activation, so the row only watches from here.
+        zolt.reload()
 
-        def replaced():  # at the next visit, or the one after: the browser checks in between
-            zolt.reload()
+        def replaced():
             seen.append(wait_worker(zolt))
             return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
         try:
