@@ -196,6 +196,7 @@ def measure_listing(server, rounds):
         driver.get(server.base + "/zolt/")
         checked(call(driver, "window.zoltBench.permutations(8)"))
         text = driver.execute_script("return window.zoltBench.paneText()")
+        lines = text.count("\n") + 1
         zolt, insert = [], []
         for _ in range(rounds):
             for runs, action in ((zolt, "window.zoltBench.permutations(8)"),
@@ -204,9 +205,11 @@ def measure_listing(server, rounds):
                 if runs is insert:
                     driver.execute_script("window.zoltBench.hold(arguments[0])", text)
                 result = checked(call(driver, action))
+                if result["lines"] != lines:
+                    raise RuntimeError(f"the pane held {result['lines']} lines, not {lines}")
                 result.update(checked(call(driver, "window.zoltBench.memory()")))
                 runs.append(result)
-        return zolt, insert, text.count("\n") + 1
+        return zolt, insert, lines
     finally:
         driver.quit()
 
