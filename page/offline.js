@@ -5,7 +5,12 @@
 export function registerOffline() {
   const served = location.protocol === "https:" || location.protocol === "http:";
   if (!served || !("serviceWorker" in navigator) || !window.isSecureContext) return;
-  navigator.serviceWorker.register("sw.js").catch(() => {
-    // Without it the page works as before, only not offline.
-  });
+  // Each load asks at once whether a new build is on the server: browsers look by themselves
+  // too, but when they find the time for it, and a school's update should reach the next visit.
+  navigator.serviceWorker
+    .register("sw.js")
+    .then((registration) => registration.update())
+    .catch(() => {
+      // Without it the page works as before, only not offline; offline, there is nothing new.
+    });
 }
