@@ -66,8 +66,8 @@ def stage_lock():
 def serve_page_handler():
     loader = importlib.machinery.SourceFileLoader(
         "serve_page", os.path.join(ROOT, "scripts", "serve-page"))
-    spec = importlib.util.spec_from_loader("serve_page", loader)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_loader("serve_page", loader)
+    module = importlib.util.module_from_spec(found)
     loader.exec_module(module)
     return module.PageHandler
 
