@@ -78,6 +78,20 @@ def wait_worker(zolt, seconds=30):
             .catch((e) => done('no service worker: ' + e));""")
 
 
+def worker_state(zolt):
+    """What the browser holds of the page's registration, and which cache the server's worker
+    now names: for the message of a row that waited in vain."""
+    return zolt.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const named = (w) => w ? w.state : 'none';
+        Promise.all([navigator.serviceWorker.getRegistration(),
+                     fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())])
+            .then(([r, script]) => done(r ? `installing ${named(r.installing)}, waiting ` +
+                `${named(r.waiting)}, active ${named(r.active)}; the server's worker: ` +
+                script.match(/zolt-[0-9a-f]+/) : 'no registration'),
+                  (e) => done(String(e)));""")
+
+
 def works_offline(zolt, out):
     """Loaded once, the page runs from its cache with the server gone; a new build served
     next replaces the old cache."""
@@ -108,7 +122,8 @@ def works_offline(zolt, out):
         try:
             wait_until("the old cache replaced", replaced, 30, interval=0.5)
         except StepTimeout:
-            raise AssertionError(f"the caches {cached} are now {seen[-1:]}") from None
+            raise AssertionError(f"the caches {cached} are now {seen[-1:]}; "
+                                 f"{worker_state(zolt)}") from None
         zolt.reload()
         style = zolt.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
