@@ -12,10 +12,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa: E402
                          origin_of)
 from harness import Desktop, _extents, wait_until  # noqa: E402
-from shared_rows import (ende, fehler_abbruch, hanoi_3, permutationen_8,  # noqa: E402
-                         summe_1000)
-from steps import (conversion_report, expect_pane, expect_prompt, power_report,  # noqa: E402
-                   report, run_command, sum_report, value_report)
+from shared_rows import (ende, fehler_abbruch, ggt, hanoi_3, konvert,  # noqa: E402
+                         permutationen_3, permutationen_8, potenz, produkt, rekonvert,
+                         summe_1000, summe_cancelled, summe_fallback)
+from steps import expect_pane, expect_prompt, run_command, sum_report  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
 from window import (BUTTON_TAB_ORDER, CONTROLS, SCREEN, accessible, demo_bound,  # noqa: E402
                     demo_number, fitted_rect)
@@ -42,53 +42,6 @@ def tab_order(zolt, out):
         zolt.keys("Tab")
 
 
-def summe_fallback(zolt, out):
-    run_command(zolt, "Summe", "abc")
-    expect_pane(zolt, sum_report(10, 55))
-
-
-def summe_cancelled(zolt, out):
-    run_command(zolt, "Summe", None)
-    expect_pane(zolt, sum_report(10, 55))
-
-
-def produkt(zolt, out):
-    def product_report(n, total):
-        return report(f"  Rekursives Produkt der ersten {n} Zahlen", " ",
-                      f"  1 * 2 * ... * {n} = {total}")
-    dialog, = run_command(zolt, "Produkt", "5")
-    expect_prompt(dialog, "Rekursive Produkt-Bildung", ["Zahlen von 1 bis 10"], "10")
-    expect_pane(zolt, product_report(5, 120))
-    run_command(zolt, "Produkt", "11")
-    expect_pane(zolt, product_report(10, 3628800))
-    run_command(zolt, "Produkt", None)
-    expect_pane(zolt, product_report(10, 3628800))
-
-
-def potenz(zolt, out):
-    base, exponent = run_command(zolt, "Potenz ", "2.5", "2")
-    expect_prompt(base, "Rekursive Potenzbildung", ["Reelle Grundzahl (1 ..10)"], "2")
-    expect_prompt(exponent, "Rekursive Potenzbildung", ["Ganze Hochzahl (1 .. 10)"], "3")
-    expect_pane(zolt, power_report("  2,5^2 = 6,25"))
-    run_command(zolt, "Potenz ", "abc", "11")
-    expect_pane(zolt, power_report("  2^3 = 8"))
-    run_command(zolt, "Potenz ", None, None)
-    expect_pane(zolt, power_report("  2^3 = 8"))
-
-
-def ggt(zolt, out):
-    def gcd_report(a, b, result):
-        return report("  Rekursive GGT-Bildung ", " ", f"  GGT({a},{b}) = {result}")
-    first, second = run_command(zolt, "GGT", "$24", "x10")
-    expect_prompt(first, "Rekursive GGT-Bildung", ["Erste ganze Zahl"], "12")
-    expect_prompt(second, "Rekursive GGT-Bildung", ["Zweite ganze Zahl"], "18")
-    expect_pane(zolt, gcd_report(36, 16, 4))
-    run_command(zolt, "GGT", "1.0", "18 ")
-    expect_pane(zolt, gcd_report(12, 18, 6))
-    run_command(zolt, "GGT", None, None)
-    expect_pane(zolt, gcd_report(12, 18, 6))
-
-
 def unhandled_failure(zolt, out):
     """A base beyond the doubles: the failure box, no exponent prompt, and the program goes on."""
     run_command(zolt, "Potenz ", "1e400")
@@ -99,36 +52,6 @@ def unhandled_failure(zolt, out):
     assert not zolt.dialog_open(), "a prompt followed the failure"
     run_command(zolt, "Summe", "3")
     expect_pane(zolt, sum_report(3, 6))
-
-
-def permutationen_3(zolt, out):
-    dialog, = run_command(zolt, "Permutationen", "3")
-    expect_prompt(dialog, "Rekursive Permutationen", ["Elemente-Anzahl von 1 bis 8"], "4")
-    expect_pane(zolt, [" ", " Permutationen von 3 Elementen = 6", " ",
-                       "\tabc", "\tbac", "\tcba", "\tbca", "\tacb", "\tcab"])
-
-
-def konvert(zolt, out):
-    base, number = run_command(zolt, "Konvert", "16", "$FF")
-    expect_prompt(base, "Rekursive Zahlen-Konvertierung", ["Systembasis (2 bis 35)"], "2")
-    expect_prompt(number, "Rekursive Zahlen-Konvertierung", ["Ganze Dezimalzahl (0 bis ...)"],
-                  "7")
-    expect_pane(zolt, conversion_report(16, 255, "0FF"))
-    run_command(zolt, "Konvert", "36", "-5")
-    expect_pane(zolt, conversion_report(2, 10, "01010"))
-    run_command(zolt, "Konvert", None, None)
-    expect_pane(zolt, conversion_report(2, 7, "0111"))
-
-
-def rekonvert(zolt, out):
-    base, digits = run_command(zolt, "Rekonvert", "16", " ff ")
-    expect_prompt(base, "Zahlen-Rekonvertierung", ["Systembasis (2 bis 35)"], "2")
-    expect_prompt(digits, "Systembasis = 16", ["Zahl (0 bis ...)"], "0111")
-    expect_pane(zolt, value_report(16, "FF", 255))
-    run_command(zolt, "Rekonvert", "2", "grün")
-    expect_pane(zolt, value_report(2, "GRüN", 0))
-    run_command(zolt, "Rekonvert", None, None)
-    expect_pane(zolt, value_report(2, "0111", 7))
 
 
 def clear(zolt, out):

@@ -1,10 +1,10 @@
-"""Rows that every desktop with an X server runs alike, the program's own and Wine's alike:
-the X11 table and the Wine table both list them."""
+"""Rows that every front end runs alike: the X11 table, the Wine table and the page's table
+list them."""
 
 import os
 
-from steps import (ALL_PROMPTS, expect_pane, expect_prompt, hanoi_report, run_command,
-                   sum_report)
+from steps import (ALL_PROMPTS, conversion_report, expect_pane, expect_prompt, hanoi_report,
+                   power_report, report, run_command, sum_report, value_report)
 from title_bars import expect_prompts_whole
 
 
@@ -14,6 +14,83 @@ def summe_1000(zolt, out):
     zolt.wait_for_report()
     zolt.screenshot(os.path.join(out, "summe.png"))  # before copying selects the text
     expect_pane(zolt, sum_report(1000, 500500))
+
+
+def summe_fallback(zolt, out):
+    run_command(zolt, "Summe", "abc")
+    expect_pane(zolt, sum_report(10, 55))
+
+
+def summe_cancelled(zolt, out):
+    run_command(zolt, "Summe", None)
+    expect_pane(zolt, sum_report(10, 55))
+
+
+def produkt(zolt, out):
+    def product_report(n, total):
+        return report(f"  Rekursives Produkt der ersten {n} Zahlen", " ",
+                      f"  1 * 2 * ... * {n} = {total}")
+    dialog, = run_command(zolt, "Produkt", "5")
+    expect_prompt(dialog, "Rekursive Produkt-Bildung", ["Zahlen von 1 bis 10"], "10")
+    expect_pane(zolt, product_report(5, 120))
+    run_command(zolt, "Produkt", "11")
+    expect_pane(zolt, product_report(10, 3628800))
+    run_command(zolt, "Produkt", None)
+    expect_pane(zolt, product_report(10, 3628800))
+
+
+def potenz(zolt, out):
+    base, exponent = run_command(zolt, "Potenz ", "2.5", "2")
+    expect_prompt(base, "Rekursive Potenzbildung", ["Reelle Grundzahl (1 ..10)"], "2")
+    expect_prompt(exponent, "Rekursive Potenzbildung", ["Ganze Hochzahl (1 .. 10)"], "3")
+    expect_pane(zolt, power_report("  2,5^2 = 6,25"))
+    run_command(zolt, "Potenz ", "abc", "11")
+    expect_pane(zolt, power_report("  2^3 = 8"))
+    run_command(zolt, "Potenz ", None, None)
+    expect_pane(zolt, power_report("  2^3 = 8"))
+
+
+def ggt(zolt, out):
+    def gcd_report(a, b, result):
+        return report("  Rekursive GGT-Bildung ", " ", f"  GGT({a},{b}) = {result}")
+    first, second = run_command(zolt, "GGT", "$24", "x10")
+    expect_prompt(first, "Rekursive GGT-Bildung", ["Erste ganze Zahl"], "12")
+    expect_prompt(second, "Rekursive GGT-Bildung", ["Zweite ganze Zahl"], "18")
+    expect_pane(zolt, gcd_report(36, 16, 4))
+    run_command(zolt, "GGT", "1.0", "18 ")
+    expect_pane(zolt, gcd_report(12, 18, 6))
+    run_command(zolt, "GGT", None, None)
+    expect_pane(zolt, gcd_report(12, 18, 6))
+
+
+def permutationen_3(zolt, out):
+    dialog, = run_command(zolt, "Permutationen", "3")
+    expect_prompt(dialog, "Rekursive Permutationen", ["Elemente-Anzahl von 1 bis 8"], "4")
+    expect_pane(zolt, [" ", " Permutationen von 3 Elementen = 6", " ",
+                       "\tabc", "\tbac", "\tcba", "\tbca", "\tacb", "\tcab"])
+
+
+def konvert(zolt, out):
+    base, number = run_command(zolt, "Konvert", "16", "$FF")
+    expect_prompt(base, "Rekursive Zahlen-Konvertierung", ["Systembasis (2 bis 35)"], "2")
+    expect_prompt(number, "Rekursive Zahlen-Konvertierung", ["Ganze Dezimalzahl (0 bis ...)"],
+                  "7")
+    expect_pane(zolt, conversion_report(16, 255, "0FF"))
+    run_command(zolt, "Konvert", "36", "-5")
+    expect_pane(zolt, conversion_report(2, 10, "01010"))
+    run_command(zolt, "Konvert", None, None)
+    expect_pane(zolt, conversion_report(2, 7, "0111"))
+
+
+def rekonvert(zolt, out):
+    base, digits = run_command(zolt, "Rekonvert", "16", " ff ")
+    expect_prompt(base, "Zahlen-Rekonvertierung", ["Systembasis (2 bis 35)"], "2")
+    expect_prompt(digits, "Systembasis = 16", ["Zahl (0 bis ...)"], "0111")
+    expect_pane(zolt, value_report(16, "FF", 255))
+    run_command(zolt, "Rekonvert", "2", "grün")
+    expect_pane(zolt, value_report(2, "GRüN", 0))
+    run_command(zolt, "Rekonvert", None, None)
+    expect_pane(zolt, value_report(2, "0111", 7))
 
 
 def overflow_the_power(zolt):

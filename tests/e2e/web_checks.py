@@ -9,7 +9,7 @@ import tempfile
 
 from selenium.common.exceptions import NoAlertPresentException
 
-from steps import expect_pane, run_command, sum_report, value_report
+from steps import expect_pane, power_report, run_command, sum_report, value_report
 from waiting import StepTimeout, wait_until
 from window import CONTROLS, SCREEN, fit, fitted
 
@@ -138,6 +138,32 @@ def works_offline(zolt, out):
 
 
 works_offline.seconds = 120
+
+
+# --- the browser's language --------------------------------------------------------------
+
+# The browser's languages as a user's change of them in its settings leaves them: the page
+# hears of it only through the event.
+SET_LANGUAGES = """
+    if (arguments[0]) {
+      Object.defineProperty(navigator, 'languages', {configurable: true, get: () => arguments[0]});
+    } else {
+      delete navigator.languages;
+    }
+    dispatchEvent(new Event('languagechange'));"""
+
+
+def english_separator(zolt, out):
+    """Reals are written with the separator of the browser's language, read again when the
+    user changes it: a point under English, the comma again under German."""
+    try:
+        zolt.js(SET_LANGUAGES, ["en-US", "en"])
+        run_command(zolt, "Potenz ", "2.5", "2")
+        expect_pane(zolt, power_report("  2.5^2 = 6.25"))
+    finally:
+        zolt.js(SET_LANGUAGES, None)
+    run_command(zolt, "Potenz ", "2.5", "2")
+    expect_pane(zolt, power_report("  2,5^2 = 6,25"))
 
 
 # --- markup in an answer -------------------------------------------------------------------

@@ -12,13 +12,13 @@ import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenarios import (ggt, konvert, permutationen_3, potenz, produkt, rekonvert,  # noqa: E402
-                       summe_cancelled, summe_fallback)
-from shared_rows import hanoi_3, permutationen_8, summe_1000  # noqa: E402
+from shared_rows import (ggt, hanoi_3, konvert, permutationen_3, permutationen_8,  # noqa: E402
+                         potenz, produkt, rekonvert, summe_1000, summe_cancelled,
+                         summe_fallback)
 from table import command_line, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
-from web_checks import (axe_finds_nothing, fits_every_view, safe_from_markup,  # noqa: E402
-                        works_offline)
+from web_checks import (axe_finds_nothing, english_separator, fits_every_view,  # noqa: E402
+                        safe_from_markup, works_offline)
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_monkey import monkey  # noqa: E402
 from web_window import (clear, demo_figure, demo_with_summe, ende,  # noqa: E402
@@ -26,10 +26,10 @@ from web_window import (clear, demo_figure, demo_with_summe, ende,  # noqa: E402
                         unhandled_failure)
 
 TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled, produkt,
-         potenz, ggt, fehler_abbruch, unhandled_failure, permutationen_3, permutationen_8,
-         hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe, prompts_whole,
-         safe_from_markup, axe_finds_nothing, monkey, works_offline, ende_during_demo,
-         ende]
+         potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,
+         permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
+         prompts_whole, safe_from_markup, axe_finds_nothing, monkey, works_offline,
+         ende_during_demo, ende]
 
 
 def main():
