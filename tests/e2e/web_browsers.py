@@ -8,7 +8,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service as ChromeService
 
 from harness import Desktop
-from waiting import wait_until
+from waiting import StepTimeout, wait_until
 
 CHROMIUM = "/usr/lib/chromium/chromium"  # the program itself, not Debian's launcher script
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -86,10 +86,12 @@ class WebKit:
     def __init__(self, workdir):
         self.workdir = workdir
         self.driver = None
+        self.bar = None
         self.desktop = Desktop(os.path.join(workdir, "desktop"), screen=WEBKIT_SCREEN,
                                window_manager=False)
 
     def start(self):
+        self.bar = None
         self.desktop.start()  # puts its DISPLAY into this process's environment
         # WebKit takes the page's languages from the locale of the browser's process.
         os.environ.update(LANG="de_DE.UTF-8", LANGUAGE="de_DE", LC_ALL="")
@@ -102,12 +104,34 @@ class WebKit:
         return self.driver
 
     def set_view(self, width, height):
+        if self.bar is None:
+            self.bar = self._bar()
+        self.driver.set_window_rect(width=width + self.bar[0], height=height + self.bar[1])
+        seen = []
+
         def view():
-            return tuple(self.driver.execute_script("return [innerWidth, innerHeight]"))
-        self.driver.set_window_rect(width=width, height=height)
-        inner = view()
-        self.driver.set_window_rect(width=2 * width - inner[0], height=2 * height - inner[1])
-        wait_until(f"a view of {width}x{height}", lambda: view() == (width, height), 5)
+            seen.append(tuple(self.driver.execute_script("return [innerWidth, innerHeight]")))
+            return seen[-1] == (width, height)
+        try:
+            wait_until(f"a view of {width}x{height}", view, 30, interval=0.1)
+        except StepTimeout as timeout:
+            raise StepTimeout(f"{timeout}; the view is {seen[-1:]}") from None
+
+    def _bar(self):
+        """What MiniBrowser's own bar takes of its window, the same at every size. A loaded
+        machine shows the page a new window size late, so it is read once the page's own
+        figure for its window agrees with WebDriver's, two frames after that."""
+        rect = self.driver.get_window_rect()
+        window = (rect["width"], rect["height"])
+        self.driver.set_script_timeout(30)
+
+        def settled():
+            outer_w, outer_h, inner_w, inner_h = self.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                requestAnimationFrame(() => requestAnimationFrame(() =>
+                    done([outerWidth, outerHeight, innerWidth, innerHeight])));""")
+            return (outer_w, outer_h) == window and (outer_w - inner_w, outer_h - inner_h)
+        return wait_until("the page's figure of its window", settled, 30, interval=0.1)
 
     def log_errors(self):
         return []  # WebKitWebDriver keeps no browser log; the page's own probes report

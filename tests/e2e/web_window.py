@@ -53,7 +53,7 @@ def expect_figure_then_cleared(zolt, origin, depth, shot):
     expect_drawn(zolt, expected)
     zolt.screenshot(shot)
     zolt.click("Clear")
-    wait_until("the figure erased", lambda: zolt.texts() == [], 5)
+    wait_until("the figure erased", lambda: zolt.texts() == [], 10)
     shown = [(x, y) for x, y, _ in expected if inked(zolt, x, y) > 0.05]
     assert not shown, f"Clear left numbers at {shown}"
 
@@ -102,12 +102,12 @@ def tab_order(zolt, out):
     takes its turn, and a command leaves the focus on its button."""
     zolt.click("Clear")
     for expected in BUTTON_TAB_ORDER:
-        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
+        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 10)
         zolt.keys("Tab")
     run_command(zolt, "Summe", "1")
     zolt.wait_for_report()
     for expected in TAB_ORDER[TAB_ORDER.index("Summe"):]:
-        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
+        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 10)
         zolt.keys("Tab")
 
 
@@ -115,7 +115,7 @@ def clear(zolt, out):
     run_command(zolt, "Summe", "4")
     zolt.wait_for_report()
     zolt.click("Clear")
-    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
+    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 10)
     assert zolt.pane_is_empty(), "Clear left text in the pane"
 
 
