@@ -1,5 +1,7 @@
 // The decimal separator of the browser's language, as FormatReal writes it: a comma under
-// German. Read again whenever the user changes the browser's languages.
+// German. Read again whenever the user changes the browser's languages. It is read when a
+// command first asks for it, not at start: a browser's first number format loads its
+// locale data, which held up the window by tens of milliseconds.
 
 function read() {
   try {
@@ -11,11 +13,12 @@ function read() {
   }
 }
 
-let separator = read();
+let separator = null;
 window.addEventListener("languagechange", () => {
-  separator = read();
+  separator = null;
 });
 
 export function decimalSeparator() {
+  if (separator === null) separator = read();
   return separator;
 }
