@@ -84,11 +84,15 @@ def worker_state(zolt):
     return zolt.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         const named = (w) => w ? w.state : 'none';
+        const asked = (r) => r.update().then(() => `found ${named(r.installing)}`,
+                                              (e) => `failed: ${e}`);
         Promise.all([navigator.serviceWorker.getRegistration(),
                      fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())])
-            .then(([r, script]) => done(r ? `installing ${named(r.installing)}, waiting ` +
-                `${named(r.waiting)}, active ${named(r.active)}; the server's worker: ` +
-                script.match(/zolt-[0-9a-f]+/) : 'no registration'),
+            .then(async ([r, script]) => done(r ? `installing ${named(r.installing)}, ` +
+                `waiting ${named(r.waiting)}, active ${named(r.active)}, the page ` +
+                `${navigator.serviceWorker.controller ? '' : 'not '}controlled; the ` +
+                `server's worker: ${script.match(/zolt-[0-9a-f]+/)}; asked for an update ` +
+                `now, the browser ${await asked(r)}` : 'no registration'),
                   (e) => done(String(e)));""")
 
 
@@ -116,11 +120,14 @@ def works_offline(zolt, out):
         # enough to put off the new one's activation, so the row only watches from here.
         zolt.reload()
 
+        # A machine busy with a large build beside the browsers was seen to keep WebKit from the
+        # new worker for over 30 s in every round: the bound leaves room for that, and the
+        # message says what the browser holds when it is over.
         def replaced():
             seen.append(wait_worker(zolt))
             return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
         try:
-            wait_until("the old cache replaced", replaced, 30, interval=0.5)
+            wait_until("the old cache replaced", replaced, 90, interval=0.5)
         except StepTimeout:
             raise AssertionError(f"the caches {cached} are now {seen[-1:]}; "
                                  f"{worker_state(zolt)}") from None
@@ -137,7 +144,7 @@ def works_offline(zolt, out):
         shutil.rmtree(build)
 
 
-works_offline.seconds = 120
+works_offline.seconds = 180
 
 
 # --- the browser's language --------------------------------------------------------------
