@@ -91,7 +91,6 @@ class WebKit:
                                window_manager=False)
 
     def start(self):
-        self.bar = None
         self.desktop.start()  # puts its DISPLAY into this process's environment
         # WebKit takes the page's languages from the locale of the browser's process.
         os.environ.update(LANG="de_DE.UTF-8", LANGUAGE="de_DE", LC_ALL="")
