@@ -2,6 +2,12 @@
 // answers from the cache of the build it was installed with. A page opened as a file needs
 // none.
 
+// Whether this load has finished looking for a new build, "looked" or "unreachable", so that
+// whoever waits for a new build can tell a look still under way from one that found nothing.
+function lookedForBuild(outcome) {
+  document.documentElement.dataset.build = outcome;
+}
+
 export function registerOffline() {
   const served = location.protocol === "https:" || location.protocol === "http:";
   if (!served || !("serviceWorker" in navigator) || !window.isSecureContext) return;
@@ -10,7 +16,9 @@ export function registerOffline() {
   navigator.serviceWorker
     .register("sw.js")
     .then((registration) => registration.update())
-    .catch(() => {
+    .then(
+      () => lookedForBuild("looked"),
       // Without it the page works as before, only not offline; offline, there is nothing new.
-    });
+      () => lookedForBuild("unreachable"),
+    );
 }
