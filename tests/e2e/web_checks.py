@@ -96,12 +96,12 @@ def worker_state(zolt):
                   (e) => done(String(e)));""")
 
 
-def looked_for_build(zolt, outcome, seconds=30):
-    """Waits until this load of the page has finished looking for a new build, so the server
-    changes under no look still under way."""
-    wait_until(f"the page's look for a new build {outcome}",
-               lambda: zolt.js("return document.documentElement.dataset.build") == outcome,
-               seconds)
+def looked_for_build(zolt, seconds=30):
+    """Waits until this load of the page has finished looking for a new build, found one or
+    not, so the server changes under no look the page still has under way. (The browser may
+    answer the look with one of its own already under way, so even offline it can find one.)"""
+    wait_until("the page's look for a new build settled",
+               lambda: zolt.js("return document.documentElement.dataset.build || null"), seconds)
 
 
 def works_offline(zolt, out):
@@ -112,11 +112,11 @@ def works_offline(zolt, out):
     zolt.start()
     cached = wait_worker(zolt)
     assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
-    looked_for_build(zolt, "looked")
+    looked_for_build(zolt)
     server.stop()
     try:
         zolt.reload()
-        looked_for_build(zolt, "unreachable")
+        looked_for_build(zolt)
         run_command(zolt, "Summe", "5")
         expect_pane(zolt, sum_report(5, 15))
     finally:
@@ -129,7 +129,7 @@ def works_offline(zolt, out):
         # serves every request of the page, and a visit each half second would keep it busy
         # enough to put off the new one's activation, so the row only watches from here.
         zolt.reload()
-        looked_for_build(zolt, "looked")
+        looked_for_build(zolt)
 
         # A machine busy with a large build beside the browsers was seen to keep WebKit from the
         # new worker for over 30 s in every round: the bound leaves room for that, and the
@@ -143,7 +143,7 @@ def works_offline(zolt, out):
             raise AssertionError(f"the caches {cached} are now {seen[-1:]}; "
                                  f"{worker_state(zolt)}") from None
         zolt.reload()
-        looked_for_build(zolt, "looked")
+        looked_for_build(zolt)
         style = zolt.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             fetch('zolt.css').then((r) => r.text()).then(done, (e) => done(String(e)));""")
