@@ -8,12 +8,12 @@ program is one load of the page, which ends with "Ende" or with the next load.
 import json
 import os
 
-from selenium.common.exceptions import NoAlertPresentException
+from selenium.common.exceptions import NoAlertPresentException, WebDriverException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from waiting import wait_until
+from waiting import StepTimeout, wait_until
 from web_browsers import BROWSERS, PROBLEMS
 from web_server import PageServer
 from window import SCREEN
@@ -36,6 +36,16 @@ if (!window.zoltClosings) {
 """
 
 
+# The look for a new build that each load of the served page starts: "pending" while it is
+# under way; null where there is none (a blank page, a file, a browser with no service worker).
+LOOK = """
+if (!/^https?:$/.test(location.protocol) || !document.documentElement.dataset.zolt ||
+    !("serviceWorker" in navigator)) return null;
+return document.documentElement.dataset.build || "pending";
+"""
+LOOK_SECONDS = 10
+
+
 class WebDesktop:
     """The page's server and one browser session, at the view of the X11 desktop's screen."""
 
@@ -45,6 +55,7 @@ class WebDesktop:
         self.server = PageServer(os.path.abspath(page))
         self.browser = BROWSERS[browser](self.workdir)
         self.driver = None
+        self.look_stuck = False
 
     def start(self):
         os.makedirs(self.workdir, exist_ok=True)
@@ -87,12 +98,35 @@ class WebZolt:
     # --- the run -------------------------------------------------------------------------
 
     def start(self, seconds=30):
+        self._let_look_settle()
         self.driver.get(self.desktop.server.url)
         return self.wait_started(seconds)
 
     def reload(self, seconds=30):
+        self._let_look_settle()
         self.driver.refresh()
         return self.wait_started(seconds)
+
+    def _let_look_settle(self):
+        """A load is left only once its look for a new build has settled, as a user would
+        hardly leave it sooner. In WebKit, from some load on, a look was seen never to settle
+        for the rest of the session: the line printed here names the first such load, and
+        from then on nobody waits for a look."""
+        if self.desktop.look_stuck:
+            return
+        try:
+            wait_until("the look for a new build settled", lambda: self._look() != "pending",
+                       LOOK_SECONDS, interval=0.05)
+        except StepTimeout:
+            self.desktop.look_stuck = True
+            print(f"leaving a load whose look for a new build has not settled within "
+                  f"{LOOK_SECONDS} s", flush=True)
+
+    def _look(self):
+        try:
+            return self.js(LOOK)
+        except WebDriverException:
+            return None  # an alert, or a page that is gone: there is nothing to wait for
 
     def wait_started(self, seconds=30):
         wait_until("the page ready", lambda: self.state() == "ready", seconds)
