@@ -2,8 +2,8 @@
 // answers from the cache of the build it was installed with. A page opened as a file needs
 // none.
 
-// Whether this load has finished looking for a new build, "looked" or "unreachable", so that
-// whoever waits for a new build can tell a look still under way from one that found nothing.
+// Set once this load has finished looking for a new build, "looked" or "unreachable": whoever
+// waits for a new build can tell a look still under way from one that has settled.
 function lookedForBuild(outcome) {
   document.documentElement.dataset.build = outcome;
 }
