@@ -4,24 +4,34 @@
 const canvas = document.getElementById("surface");
 const context = canvas.getContext("2d");
 let drawn = [];
+let scale = 1;
+// The context's first use after a resize makes its backing store, which takes longer than all
+// the rest of the window's start; it is left to the first drawing.
+let backed = false;
 
 function record() {
   canvas.dataset.texts = JSON.stringify(drawn);
 }
 
 export function resizeSurface(width, height) {
-  const scale = window.devicePixelRatio || 1;
+  scale = window.devicePixelRatio || 1;
   canvas.width = Math.round(width * scale);
   canvas.height = Math.round(height * scale);
   canvas.style.width = `${width}px`;
   canvas.style.height = `${height}px`;
-  context.setTransform(scale, 0, 0, scale, 0, 0);
+  backed = false;
   drawn = [];
   record();
 }
 
+function back() {
+  if (!backed) context.setTransform(scale, 0, 0, scale, 0, 0);
+  backed = true;
+}
+
 // The text's top-left corner at (x, y), in the window's font on the window's colour.
 export function drawText(x, y, text, font, background) {
+  back();
   context.font = font;
   context.textBaseline = "top";
   const metrics = context.measureText(text);
@@ -35,7 +45,8 @@ export function drawText(x, y, text, font, background) {
 }
 
 export function clearSurface() {
-  context.clearRect(0, 0, canvas.width, canvas.height);
+  // A surface not drawn on since its resize is blank already.
+  if (backed) context.clearRect(0, 0, canvas.width, canvas.height);
   drawn = [];
   record();
 }
