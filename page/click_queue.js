@@ -4,9 +4,16 @@
 
 const queue = [];
 let wake = null;
+let opened = null;
+
+// Resolves when the program first waits for a click: the window is built and shown.
+export const windowOpened = new Promise((resolve) => {
+  opened = resolve;
+});
 
 function setState(state) {
   document.documentElement.dataset.zolt = state;
+  if (state === "ready") opened();
 }
 
 export function queueClick(command) {

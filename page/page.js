@@ -3,7 +3,7 @@
 
 import { announce } from "./announcer.js";
 import { yieldOnce } from "./browser_turn.js";
-import { markEnded, nextClick, takeClick } from "./click_queue.js";
+import { markEnded, nextClick, takeClick, windowOpened } from "./click_queue.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { inputBox, showMessage } from "./dialogs.js";
 import { registerOffline } from "./offline.js";
@@ -43,5 +43,7 @@ const page = {
 };
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
-registerOffline();
 createZolt({ page });
+// A first visit's worker fetches every file of the build again; it waits for the window, so
+// the start does not share the network and the processor with it.
+windowOpened.then(registerOffline);
