@@ -4,16 +4,19 @@
 
 const queue = [];
 let wake = null;
-let opened = null;
+let markOpened = null;
+const opened = new Promise((resolve) => {
+  markOpened = resolve;
+});
 
 // Resolves when the program first waits for a click: the window is built and shown.
-export const windowOpened = new Promise((resolve) => {
-  opened = resolve;
-});
+export function windowOpened() {
+  return opened;
+}
 
 function setState(state) {
   document.documentElement.dataset.zolt = state;
-  if (state === "ready") opened();
+  if (state === "ready") markOpened();
 }
 
 export function queueClick(command) {

@@ -46,4 +46,4 @@ document.getElementById("restart").addEventListener("click", () => location.relo
 createZolt({ page });
 // A first visit's worker fetches every file of the build again; it waits for the window, so
 // the start does not share the network and the processor with it.
-windowOpened.then(registerOffline);
+windowOpened().then(registerOffline);
