@@ -5,66 +5,14 @@ inside it, under a Content-Security-Policy that admits exactly these inline part
 hashes and no other origin; the program reads its module from its own data: URL. No service
 worker: a file needs none to work offline.
 
-usage: single_file.py PAGE_SOURCE_DIR ZOLT_SINGLE_JS OUTPUT_HTML
-
-The modules keep to the few forms of import and export this file rewrites; any other form
-stops it, so a new module cannot silently break the single file."""
+usage: single_file.py PAGE_SOURCE_DIR ZOLT_SINGLE_JS OUTPUT_HTML"""
 import base64
 import hashlib
 import re
 import sys
 from pathlib import Path
 
-IMPORT_NAMED = re.compile(r'^import \{ ([\w, ]+) \} from "(\./[\w.]+)";$')
-IMPORT_ALL = re.compile(r'^import \* as (\w+) from "(\./[\w.]+)";$')
-IMPORT_DEFAULT = re.compile(r'^import (\w+) from "(\./[\w.]+)";$')
-EXPORT_FUNCTION = re.compile(r"^export ((?:async )?function (\w+))")
-
-
-def rewrite(name, text):
-    """The module as a function returning its exports, and the modules it imports."""
-    lines, exports, imports = [], [], []
-    for line in text.splitlines():
-        if m := IMPORT_NAMED.match(line):
-            imports.append(m[2])
-            lines.append(f'const {{ {m[1]} }} = modules["{m[2]}"];')
-        elif m := IMPORT_ALL.match(line):
-            imports.append(m[2])
-            lines.append(f'const {m[1]} = modules["{m[2]}"];')
-        elif m := IMPORT_DEFAULT.match(line):
-            imports.append(m[2])
-            lines.append(f'const {m[1]} = modules["{m[2]}"].default;')
-        elif m := EXPORT_FUNCTION.match(line):
-            exports.append(m[2])
-            lines.append(line[len("export "):])
-        elif line.startswith(("import ", "export ")):
-            sys.exit(f"single_file.py: {name}: cannot inline: {line}")
-        else:
-            lines.append(line)
-    body = "\n".join(lines)
-    code = f'modules["{name}"] = (() => {{\n{body}\nreturn {{ {", ".join(exports)} }};\n}})();\n'
-    return code, imports
-
-
-def modules_in_order(source, program):
-    """Every module the entry reaches, each after the ones it imports."""
-    done, order = set(), []
-
-    def visit(name):
-        if name in done:
-            return
-        done.add(name)
-        if name == "./zolt.js":
-            order.append(f'modules["./zolt.js"] = (() => {{\n{program}\n'
-                         "return { default: createZolt };\n})();\n")
-            return
-        code, imports = rewrite(name, (source / name[2:]).read_text(encoding="utf-8"))
-        for imported in imports:
-            visit(imported)
-        order.append(code)
-
-    visit("./page.js")
-    return "const modules = {};\n" + "".join(order)
+from inline_modules import modules_in_order
 
 
 def digest(text):
