@@ -31,30 +31,18 @@ TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled
          prompts_whole, safe_from_markup, axe_finds_nothing, monkey, works_offline,
          ende_during_demo, ende]
 
-# In WebKit, in some runs, the page's own look for a new build never settles any more, in
-# every later round too: already when the offline row begins, before it changes the server,
-# so some earlier load leaves the browser's queue of service worker jobs stuck. Until the
-# cause is found, the row runs there only when asked for with --all-rows.
-BY_HAND = {"webkit": [works_offline]}
-
 
 def main():
     def more(parser):
         parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
         parser.add_argument("--axe", required=True, help="axe-core's axe.min.js")
-        parser.add_argument("--all-rows", action="store_true",
-                            help="also the rows this browser runs only by hand")
     args = command_line("page", more)
-    by_hand = [] if args.all_rows else BY_HAND.get(args.browser, [])
-    for row in by_hand:
-        print(f"{args.browser}: {row.__name__} runs only by hand, with --all-rows", flush=True)
     # The stage's timeout ends the driver with SIGTERM: the browser, its driver, the server
     # and the X server are ended on the way out.
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
     desktop = WebDesktop(os.path.join(args.output, "session"), args.page, args.browser,
                          os.path.abspath(args.axe))
-    table = [row for row in TABLE if row not in by_hand]
-    return outcome(*run_table(table, None, args.output, args.repeat, desktop,
+    return outcome(*run_table(TABLE, None, args.output, args.repeat, desktop,
                               lambda desktop, binary: WebZolt(desktop)), args.browser)
 
 
