@@ -6,9 +6,8 @@ const channel = new MessageChannel();
 const waiting = [];
 channel.port1.onmessage = () => waiting.shift()();
 
-export function yieldOnce() {
-  return new Promise((resolve) => {
-    waiting.push(resolve);
-    channel.port2.postMessage(null);
-  });
+// `wakeUp` runs in the next task.
+export function yieldOnce(wakeUp) {
+  waiting.push(wakeUp);
+  channel.port2.postMessage(null);
 }

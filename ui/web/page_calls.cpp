@@ -10,7 +10,10 @@
 // Strings cross as UTF-8; those coming back are allocated with malloc and freed here.
 
 // clang-format off
-EM_ASYNC_JS(void, zolt_yield, (), { await Module.page.yieldOnce(); });
+// A turn of the browser takes a callback, not a promise: a demo's pause takes tens of thousands
+// of turns, and every object less for each of them is less work for the collector that can
+// hold a pause up. The module's link names it as an import that unwinds (ASYNCIFY_IMPORTS).
+EM_JS(void, zolt_yield, (), { Asyncify.handleSleep(Module.page.yieldOnce); });
 EM_ASYNC_JS(char*, zolt_input_box, (const char* caption, const char* prompt, const char* text), {
   const answer = await Module.page.inputBox(UTF8ToString(caption), UTF8ToString(prompt),
                                             UTF8ToString(text));
