@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -35,30 +36,33 @@ QString Title() {
 void Place(const std::vector<QWidget*>& controls, const std::vector<Rect>& rects) {
   for (size_t i = 0; i < controls.size(); ++i) {
     const Rect& r = rects[i];
-    controls[i]->setGeometry(r.left, r.top, r.width, r.height);
+    if (controls[i] != nullptr) controls[i]->setGeometry(r.left, r.top, r.width, r.height);
   }
+}
+
+QFont WindowFont() {
+  QFont font(qt::ToQt(kFontFamily));
+  font.setBold(kFontBold);
+  font.setPixelSize(kDesignFontPixels);
+  return font;
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : qt::Form(parent),
-      RichEdit1(new qt::PaneWidget(this)),
+    : qt::Form(WindowFont(), parent),
       Bevel1(new QFrame(this)),
-      platform_(*this, *RichEdit1, Title()),
+      pane_([this] { return MakePane(); }),
+      platform_(*this, pane_, Title()),
       demo_origin_(*this),
       shell_(platform_, [this] { return DemoOrigin(); }) {
   setWindowTitle(qt::ToQt(kWindowCaption));
   SetColor(Colour(kDesignColour));
-  QFont window_font(qt::ToQt(kFontFamily));
-  window_font.setBold(kFontBold);
-  window_font.setPixelSize(kDesignFontPixels);
-  setFont(window_font);
 
   Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Bevel1->lower();
   BuildControls();
-  Place(controls_, DesignLayout().controls);
+  Place(controls_, Layout());
 
   resize(kDesignClientSize.width, kDesignClientSize.height);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -68,9 +72,11 @@ TForm1::TForm1(QWidget* parent)
   }
 }
 
+// The pane has no widget yet: it takes its place in the tab order when it is made.
 void TForm1::BuildControls() {
   for (const ControlDesign& design : kWindowControls) {
-    QWidget* control = RichEdit1;
+    QWidget* control = nullptr;
+    if (design.kind == ControlKind::kPane) pane_index_ = controls_.size();
     if (design.kind == ControlKind::kBevel) control = Bevel1;
     if (design.kind == ControlKind::kButton) {
       auto* button = NewButton(design.caption, this);
@@ -78,14 +84,38 @@ void TForm1::BuildControls() {
               [this, command = design.command] { shell_.Click(command); });
       control = button;
     }
-    control->setObjectName(qt::ToQt(design.name));
+    if (control != nullptr) control->setObjectName(qt::ToQt(design.name));
     controls_.push_back(control);
   }
-  const std::vector<size_t> order = TabOrder();
-  for (size_t i = 1; i < order.size(); ++i) {
-    setTabOrder(controls_[order[i - 1]], controls_[order[i]]);
+  QWidget* previous = nullptr;
+  for (const size_t index : TabOrder()) {
+    if (controls_[index] == nullptr) continue;
+    if (previous != nullptr) setTabOrder(previous, controls_[index]);
+    previous = controls_[index];
   }
 }
+
+qt::PaneWidget* TForm1::MakePane() {
+  auto* pane = new qt::PaneWidget(this);
+  pane->setObjectName(qt::ToQt(kWindowControls[pane_index_].name));
+  controls_[pane_index_] = pane;
+  Place(controls_, Layout());
+  const std::vector<size_t> order = TabOrder();
+  const auto at =
+      static_cast<size_t>(std::find(order.begin(), order.end(), pane_index_) - order.begin());
+  if (at > 0) {
+    setTabOrder(controls_[order[at - 1]], pane);
+  } else if (order.size() > 1) {
+    setTabOrder(pane, controls_[order[1]]);
+  }
+  return pane;
+}
+
+std::vector<Rect> TForm1::Layout() const {
+  return fit_.controls.empty() ? DesignLayout().controls : fit_.controls;
+}
+
+qt::PaneWidget* TForm1::RichEdit1() { return &pane_.Widget(); }
 
 QPushButton* TForm1::Button(int number) const {
   return findChild<QPushButton*>("Button" + QString::number(number), Qt::FindDirectChildrenOnly);
@@ -115,7 +145,7 @@ void TForm1::FitToScreen() {
   if (screen == nullptr) return;
   const int ppi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
   fit_ = zolt::FitToScreen(screen->size().width(), screen->size().height(), ppi, DesignLayout());
-  Place(controls_, fit_.controls);
+  Place(controls_, Layout());
   QFont scaled = font();
   scaled.setPixelSize(fit_.font_pixels);
   setFont(scaled);

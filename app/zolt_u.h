@@ -11,6 +11,7 @@
 #include "shell/fit_to_screen.h"
 #include "ui/platform.h"
 #include "ui/qt/form.h"
+#include "ui/qt/pane_on_demand.h"
 #include "ui/qt/pane_widget.h"
 #include "ui/qt/qt_platform.h"
 
@@ -46,10 +47,8 @@ class TForm1 : public qt::Form {
 
   // The button the design names Button<number>.
   QPushButton* Button(int number) const;
-  // The controls in the order of the design table.
-  const std::vector<QWidget*>& Controls() const { return controls_; }
-
-  qt::PaneWidget* RichEdit1;
+  // The output pane, made now if no command has used it yet.
+  qt::PaneWidget* RichEdit1();
   QFrame* Bevel1;
 
  protected:
@@ -59,9 +58,14 @@ class TForm1 : public qt::Form {
  private:
   void Click(std::string_view control);
   void BuildControls();
+  qt::PaneWidget* MakePane();
+  // Where the controls stand now: as designed until the activation has fitted them.
+  std::vector<Rect> Layout() const;
   void FitToScreen();
 
-  std::vector<QWidget*> controls_;
+  std::vector<QWidget*> controls_;  // in the design's order; the pane is null until made
+  size_t pane_index_ = 0;
+  qt::PaneOnDemand pane_;
   qt::QtPlatform platform_;
   DemoOriginWatch demo_origin_;
   CommandShell shell_;

@@ -12,7 +12,7 @@ using zolt::bench::SecondsOf;
 
 void AddEachLine(benchmark::State& state, zolt::TForm1* form) {
   const std::vector<std::string> lines = zolt::bench::TabAndEightLetters();
-  zolt::qt::PaneWidget& pane = *form->RichEdit1;
+  zolt::qt::PaneWidget& pane = *form->RichEdit1();
   pane.Show();
   for (auto _ : state) {
     pane.Clear();
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   QPlainTextEdit plain;
   zolt::bench::SetUpLikeThePane(plain);
   plain.setFont(form.font());
-  plain.resize(form.RichEdit1->size());
+  plain.resize(form.RichEdit1()->size());
   plain.show();
   if (!QTest::qWaitForWindowExposed(&plain)) return 1;
 

@@ -46,7 +46,7 @@ bool ListEight(zolt::TForm1& form, Sample& sample) {
   sample.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   sample.peak_kb = StatusKilobytes("VmHWM:");
   sample.resident_kb = StatusKilobytes("VmRSS:");
-  return form.RichEdit1->document()->blockCount() == kListingLines;
+  return form.RichEdit1()->document()->blockCount() == kListingLines;
 }
 
 void Compare(const char* what, double first, double last, const char* unit, double target) {

@@ -26,7 +26,7 @@ std::optional<double> ListEight(zolt::TForm1& form) {
   script.before_answer = [&] { ok = Clock::now(); };
   QTest::mouseClick(form.Button(7), Qt::LeftButton);
   QCoreApplication::processEvents();
-  if (form.RichEdit1->document()->blockCount() != kListingLines) return std::nullopt;
+  if (form.RichEdit1()->document()->blockCount() != kListingLines) return std::nullopt;
   return std::chrono::duration<double>(Clock::now() - ok).count();
 }
 
@@ -56,7 +56,7 @@ void OneInsert(benchmark::State& state, QPlainTextEdit* plain, QString text) {
 QPlainTextEdit* NewPlainLike(zolt::TForm1& form) {
   auto* plain = new QPlainTextEdit(&form);
   zolt::bench::SetUpLikeThePane(*plain);
-  plain->setGeometry(form.RichEdit1->geometry());
+  plain->setGeometry(form.RichEdit1()->geometry());
   plain->show();
   return plain;
 }
@@ -75,8 +75,8 @@ long PeakKilobytes() {
 
 QString ListingText(zolt::TForm1& form) {
   ListEight(form);
-  QString text = form.RichEdit1->Lines().join('\n');
-  form.RichEdit1->Clear();
+  QString text = form.RichEdit1()->Lines().join('\n');
+  form.RichEdit1()->Clear();
   return text;
 }
 
@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
       ->Iterations(10);
   benchmark::RegisterBenchmark("OneInsertOfTheListing",
                                [&](benchmark::State& state) {
-                                 form.RichEdit1->Hide();
+                                 form.RichEdit1()->Hide();
                                  plain->show();
                                  OneInsert(state, plain, text);
                                  plain->hide();

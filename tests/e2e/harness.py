@@ -307,11 +307,17 @@ class Zolt:
     def pane(self):
         return self.control("text")
 
+    def _made_pane(self):
+        """The pane, or None before a command has written to it: it is made at its first use."""
+        return _find(self.window_node, "text", depth=2)
+
     def pane_showing(self):
-        return _has_state(self.pane(), _accessible().STATE_SHOWING)
+        pane = self._made_pane()
+        return pane is not None and _has_state(pane, _accessible().STATE_SHOWING)
 
     def pane_is_empty(self):
-        return self.pane().queryText().characterCount == 0
+        pane = self._made_pane()
+        return pane is None or pane.queryText().characterCount == 0
 
     def pane_untouched(self):
         """Whether the pane is hidden and empty, as Clear leaves it."""

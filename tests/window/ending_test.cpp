@@ -61,7 +61,7 @@ class EndingTest : public QObject {
     QVERIFY(visible_after_end_request);
     QVERIFY(drawn_when_loop_ended == DemoDrawings(form->DemoOrigin(), 2));
     QCOMPARE(script.prompts.size(), size_t{1});
-    QCOMPARE(form->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 10 = 55"));
+    QCOMPARE(form->RichEdit1()->Lines().value(3), QString("  1 + 2 + ... + 10 = 55"));
   }
 };
 

@@ -51,9 +51,9 @@ class LayoutTest : public QObject {
     const Fit fit = FitToScreen(screen.width(), screen.height(), 96, DesignLayout());
     QVERIFY(form->AppliedFit() == fit);
     const QList<QWidget*> controls = {
-        form->RichEdit1, form->Bevel1,     form->Button(1), form->Button(2), form->Button(3),
-        form->Button(4), form->Button(5),  form->Button(6), form->Button(7), form->Button(8),
-        form->Button(9), form->Button(10), form->Button(11)};
+        form->RichEdit1(), form->Bevel1,     form->Button(1), form->Button(2), form->Button(3),
+        form->Button(4),   form->Button(5),  form->Button(6), form->Button(7), form->Button(8),
+        form->Button(9),   form->Button(10), form->Button(11)};
     for (int i = 0; i < controls.size(); ++i) {
       const Rect& r = fit.controls[static_cast<size_t>(i)];
       QCOMPARE(controls[i]->geometry(), QRect(r.left, r.top, r.width, r.height));

@@ -24,7 +24,7 @@ class ScreenReaderTest : public QObject {
   }
 
   void thePaneIsNamedAusgabeAndTheWindowByItsTitle() {
-    QCOMPARE(Accessible(form_->RichEdit1)->text(QAccessible::Name), QString("Ausgabe"));
+    QCOMPARE(Accessible(form_->RichEdit1())->text(QAccessible::Name), QString("Ausgabe"));
     QCOMPARE(Accessible(form_.get())->text(QAccessible::Name),
              QString("ZOLT, Rekursive Algorithmen"));
   }
@@ -34,7 +34,7 @@ class ScreenReaderTest : public QObject {
     script_->Type("10");
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     const QString said = "Rekursive Summe der ersten 10 Zahlen. 1 + 2 + ... + 10 = 55";
-    QCOMPARE(form_->RichEdit1->LastReportSaid(), said);
+    QCOMPARE(form_->RichEdit1()->LastReportSaid(), said);
     QCOMPARE(Notifications(), QStringList({said}));
     QTRY_VERIFY_WITH_TIMEOUT(NotificationShowing(said), 2000);
     QCOMPARE(form_->focusWidget(), form_->Button(3));
@@ -43,7 +43,7 @@ class ScreenReaderTest : public QObject {
   void aLongListingIsSaidAsItsHeadingAndItsCount() {
     script_->Type("5");
     QTest::mouseClick(form_->Button(7), Qt::LeftButton);
-    QCOMPARE(form_->RichEdit1->LastReportSaid(),
+    QCOMPARE(form_->RichEdit1()->LastReportSaid(),
              QString("Permutationen von 5 Elementen = 120. 120 Zeilen"));
   }
 

@@ -49,22 +49,22 @@ class WindowTest : public QObject {
       QCOMPARE(buttons[i]->font(), form.font());
     }
     QCOMPARE(form.Bevel1->frameShadow(), QFrame::Sunken);
-    QVERIFY(form.RichEdit1->isHidden());
-    QVERIFY(form.RichEdit1->Lines().isEmpty());
-    QVERIFY(form.RichEdit1->isReadOnly());
-    QCOMPARE(form.RichEdit1->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QCOMPARE(form.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QCOMPARE(form.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QCOMPARE(form.RichEdit1->font(), form.font());
-    QCOMPARE(form.RichEdit1->viewport()->palette().color(QPalette::Base),
+    QVERIFY(form.RichEdit1()->isHidden());
+    QVERIFY(form.RichEdit1()->Lines().isEmpty());
+    QVERIFY(form.RichEdit1()->isReadOnly());
+    QCOMPARE(form.RichEdit1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(form.RichEdit1()->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(form.RichEdit1()->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(form.RichEdit1()->font(), form.font());
+    QCOMPARE(form.RichEdit1()->viewport()->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Base));
   }
 
   void tabOrderFollowsTheDesign() {
-    const QList<QWidget*> expected = {form_->Button(1),  form_->Button(2),  form_->Button(3),
-                                      form_->Button(4),  form_->Button(5),  form_->Button(6),
-                                      form_->Button(8),  form_->RichEdit1,  form_->Button(9),
-                                      form_->Button(10), form_->Button(11), form_->Button(7)};
+    const QList<QWidget*> expected = {form_->Button(1),  form_->Button(2),   form_->Button(3),
+                                      form_->Button(4),  form_->Button(5),   form_->Button(6),
+                                      form_->Button(8),  form_->RichEdit1(), form_->Button(9),
+                                      form_->Button(10), form_->Button(11),  form_->Button(7)};
     QWidget* widget = expected.front();
     for (QWidget* next : expected.mid(1)) {
       do {
@@ -78,7 +78,7 @@ class WindowTest : public QObject {
     const QRect button1 = form_->Button(1)->geometry();
     const QFont font = form_->font();
     const Point origin = form_->DemoOrigin();
-    form_->RichEdit1->SetCapacity(1);  // every command's report now escapes as a failure
+    form_->RichEdit1()->SetCapacity(1);  // every command's report now escapes as a failure
     script_->Type("1000");
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});
@@ -175,7 +175,7 @@ class WindowTest : public QObject {
 
   void qtsOwnTextsAreGermanAndEnglishWithoutTheFile() {
     const auto copy_action = [this] {
-      std::unique_ptr<QMenu> menu(form_->RichEdit1->createStandardContextMenu());
+      std::unique_ptr<QMenu> menu(form_->RichEdit1()->createStandardContextMenu());
       QStringList texts;
       for (const QAction* action : menu->actions())
         texts << action->text().remove('&').section('\t', 0, 0);
@@ -202,12 +202,12 @@ class WindowTest : public QObject {
     QCOMPARE(prompt.max_length, 255);
     QCOMPARE(prompt.buttons, QStringList({"OK", "Abbrechen"}));
     QCOMPARE(prompt.default_button, QString("OK"));
-    QVERIFY(form_->RichEdit1->isVisible());
-    QCOMPARE(form_->RichEdit1->Lines(),
+    QVERIFY(form_->RichEdit1()->isVisible());
+    QCOMPARE(form_->RichEdit1()->Lines(),
              QStringList({" ", "  Rekursive Summe der ersten 1000 Zahlen", " ",
                           "  1 + 2 + ... + 1000 = 500500", " "}));
     // Nothing waits in a batch once the command is over: the widget itself holds the lines.
-    QCOMPARE(form_->RichEdit1->document()->blockCount(), 5);
+    QCOMPARE(form_->RichEdit1()->document()->blockCount(), 5);
   }
 
   void aPromptLeftWithoutOkGivesItsDefault_data() {
@@ -225,7 +225,7 @@ class WindowTest : public QObject {
     if (way == 3) script_->PressEnter();
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{1});
-    QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 10 = 55"));
+    QCOMPARE(form_->RichEdit1()->Lines().value(3), QString("  1 + 2 + ... + 10 = 55"));
   }
 
   void aPromptShowsACarriageReturnAsALineBreak() {
@@ -249,8 +249,8 @@ class WindowTest : public QObject {
     QCOMPARE(message.buttons, QStringList({"OK"}));
     // A short message still leaves the title bar room for the whole title, as a prompt does.
     QVERIFY(message.geometry.width() >= 7 * message.title.size() + 130);
-    QVERIFY(form_->RichEdit1->Lines().isEmpty());
-    QVERIFY(form_->RichEdit1->isHidden());
+    QVERIFY(form_->RichEdit1()->Lines().isEmpty());
+    QVERIFY(form_->RichEdit1()->isHidden());
   }
 
   void theMessageBoxAlsoClosesWithEnterAndEsc() {
@@ -273,20 +273,20 @@ class WindowTest : public QObject {
     QCOMPARE(script_->messages.front().title, QString("zolt_window_tests"));
     script_->Type("3");
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);
-    QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 3 = 6"));
+    QCOMPARE(form_->RichEdit1()->Lines().value(3), QString("  1 + 2 + ... + 3 = 6"));
   }
 
   void clearHidesAndEmptiesThePaneAndErasesTheDrawing() {
     script_->Type("5");
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);
     form_->platform().TextOut(500, 300, "7", "sieben");
-    QVERIFY(form_->RichEdit1->isVisible());
+    QVERIFY(form_->RichEdit1()->isVisible());
     QTest::mouseClick(form_->Button(1), Qt::LeftButton);
-    QVERIFY(form_->RichEdit1->isHidden());
-    QVERIFY(form_->RichEdit1->Lines().isEmpty());
+    QVERIFY(form_->RichEdit1()->isHidden());
+    QVERIFY(form_->RichEdit1()->Lines().isEmpty());
     QVERIFY(form_->Drawings().empty());
     QTest::mouseClick(form_->Button(1), Qt::LeftButton);  // on a fresh window: nothing changes
-    QVERIFY(form_->RichEdit1->isHidden());
+    QVERIFY(form_->RichEdit1()->isHidden());
   }
 
   void reportsUseTheLocalesDecimalSeparator() {
@@ -295,7 +295,7 @@ class WindowTest : public QObject {
     script_->Type("2.5");
     script_->Type("2");
     QTest::mouseClick(form_->Button(5), Qt::LeftButton);
-    QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  2,5^2 = 6,25"));
+    QCOMPARE(form_->RichEdit1()->Lines().value(3), QString("  2,5^2 = 6,25"));
 
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QEvent changed(QEvent::LocaleChange);
@@ -311,7 +311,7 @@ class WindowTest : public QObject {
   void textIsOnTheScreenAtOnceAndBeneathThePane() {
     script_->Type("5");
     QTest::mouseClick(form_->Button(3), Qt::LeftButton);  // shows the pane
-    const QRect pane = form_->RichEdit1->geometry();
+    const QRect pane = form_->RichEdit1()->geometry();
     const QPoint free_spot(pane.left() - 8, pane.bottom() + 40);  // below the buttons' column
     const QPoint in_pane = pane.center();
     form_->platform().TextOut(free_spot.x(), free_spot.y(), "88", "achtundachtzig");
@@ -327,7 +327,7 @@ class WindowTest : public QObject {
   }
 
   void aFullPaneRefusesTheLineAndKeepsTheOthers() {
-    qt::PaneWidget& pane = *form_->RichEdit1;
+    qt::PaneWidget& pane = *form_->RichEdit1();
     pane.SetCapacity(9);
     pane.Add("abc");   // 4 with its line break
     pane.Add("defg");  // 9
@@ -341,23 +341,23 @@ class WindowTest : public QObject {
   }
 
   void aListingIntoAFullPaneBreaksOffWithFehlerAbbruch() {
-    form_->RichEdit1->SetCapacity(1000);
+    form_->RichEdit1()->SetCapacity(1000);
     script_->Type("8");
     QTest::mouseClick(form_->Button(7), Qt::LeftButton);
     QCOMPARE(script_->messages.size(), size_t{1});
     QCOMPARE(script_->messages.front().text, QString(" Fehler-Abbruch "));
-    const QStringList lines = form_->RichEdit1->Lines();
+    const QStringList lines = form_->RichEdit1()->Lines();
     QVERIFY(lines.size() > 3);
     QCOMPARE(lines.value(3), QString("\tabcdefgh"));
-    QVERIFY(form_->RichEdit1->isVisible());
+    QVERIFY(form_->RichEdit1()->isVisible());
   }
 
   void permutationsOfEightListEveryLineInTheVisiblePane() {
     script_->Type("8");
     QTest::mouseClick(form_->Button(7), Qt::LeftButton);
-    QVERIFY(form_->RichEdit1->isVisible());
-    QCOMPARE(form_->RichEdit1->document()->blockCount(), 40323);
-    const QStringList lines = form_->RichEdit1->Lines();
+    QVERIFY(form_->RichEdit1()->isVisible());
+    QCOMPARE(form_->RichEdit1()->document()->blockCount(), 40323);
+    const QStringList lines = form_->RichEdit1()->Lines();
     QCOMPARE(lines.value(1), QString(" Permutationen von 8 Elementen = 40320"));
     QCOMPARE(lines.back(), QString("\thabcdefg"));
   }
@@ -369,7 +369,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(form_->Button(2), Qt::LeftButton);
     QCOMPARE(script_->prompts.size(), size_t{2});
     QCOMPARE(script_->prompts.back().title, QString("Rekursive Summen-Bildung"));
-    QCOMPARE(form_->RichEdit1->Lines().value(3), QString("  1 + 2 + ... + 1000 = 500500"));
+    QCOMPARE(form_->RichEdit1()->Lines().value(3), QString("  1 + 2 + ... + 1000 = 500500"));
     QVERIFY(DrawnOn(*form_) == DemoDrawings(form_->DemoOrigin(), 2));
   }
 

@@ -13,6 +13,8 @@ namespace zolt::qt {
 // figure keeps the alternative of every number it shows, until it is erased as a whole.
 Form::Form(QWidget* parent) : QWidget(parent), figure_(*this, std::numeric_limits<size_t>::max()) {}
 
+Form::Form(const QFont& font, QWidget* parent) : Form(parent) { setFont(font); }
+
 void Form::SetColor(const QColor& color) {
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, color);

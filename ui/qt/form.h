@@ -2,6 +2,7 @@
 // until the next repaint, beneath its child controls.
 #pragma once
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ struct DrawnText {
 class Form : public QWidget {
  public:
   explicit Form(QWidget* parent = nullptr);
+  // A form whose controls are made in `font` from the start.
+  explicit Form(const QFont& font, QWidget* parent = nullptr);
 
   // The window's background colour; the drawn text's background too.
   void SetColor(const QColor& color);

@@ -29,7 +29,7 @@ class LocaleWatcher : public QObject {
 
 }  // namespace
 
-QtPlatform::QtPlatform(Form& form, PaneWidget& pane, QString title)
+QtPlatform::QtPlatform(Form& form, PaneOnDemand& pane, QString title)
     : form_(form),
       pane_(pane),
       title_(std::move(title)),

@@ -7,14 +7,14 @@
 
 #include "ui/platform.h"
 #include "ui/qt/form.h"
-#include "ui/qt/pane_widget.h"
+#include "ui/qt/pane_on_demand.h"
 
 namespace zolt::qt {
 
 class QtPlatform : public Platform {
  public:
   // Dialogs open over `form` and carry `title` when they have no caption of their own.
-  QtPlatform(Form& form, PaneWidget& pane, QString title);
+  QtPlatform(Form& form, PaneOnDemand& pane, QString title);
   QtPlatform(const QtPlatform&) = delete;
   QtPlatform& operator=(const QtPlatform&) = delete;
   ~QtPlatform() override;
@@ -37,7 +37,7 @@ class QtPlatform : public Platform {
 
  private:
   Form& form_;
-  PaneWidget& pane_;
+  PaneOnDemand& pane_;
   QString title_;
   std::string separator_;
   std::unique_ptr<QObject> locale_watcher_;
