@@ -100,16 +100,16 @@
 
   // A demo of `depth`: the time of every number it draws, from "OK" on.
   async function demo(depth) {
-    const canvas = document.getElementById("surface");
+    const surface = document.getElementById("surface");
     const drawn = [];
     let count = 0;
     const observer = new MutationObserver(() => {
       const now = performance.now();
-      const texts = JSON.parse(canvas.dataset.texts);
+      const texts = JSON.parse(surface.dataset.texts);
       for (let i = count; i < texts.length; i += 1) drawn.push([now, texts[i][2]]);
       count = texts.length;
     });
-    observer.observe(canvas, { attributes: true, attributeFilter: ["data-texts"] });
+    observer.observe(surface, { attributes: true, attributeFilter: ["data-texts"] });
     try {
       await answerPrompt("Button2", String(depth));
       await ready();

@@ -36,7 +36,7 @@ const page = {
   paneAppend,
   paneClear,
   paneShow,
-  drawText: (x, y, text) => drawText(x, y, text, view.windowFont(), view.windowColour()),
+  drawText: (x, y, text) => drawText(x, y, text, view.windowColour()),
   clearSurface,
   announce,
   decimalSeparator,

@@ -60,11 +60,6 @@ export function windowColour() {
   return area.style.backgroundColor;
 }
 
-export function windowFont() {
-  const style = getComputedStyle(area);
-  return `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
-}
-
 export function setClientSize(width, height) {
   area.style.width = `${width}px`;
   area.style.height = `${height}px`;

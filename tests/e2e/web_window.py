@@ -6,7 +6,7 @@ import os
 from shared_rows import expect_guard_message, overflow_the_power
 from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, sum_report
 from waiting import wait_until
-from window import BUTTON_TAB_ORDER, DIGIT, TAB_ORDER, demo_bound, demo_number, demo_origin
+from window import BUTTON_TAB_ORDER, TAB_ORDER, demo_bound, demo_number, demo_origin
 
 TITLE = "Zolt"  # the message boxes' title: the page has no program file to take it from
 DEMO_LABELS = ["Demo für rekursiven Stackaufbau", "und rekursiven Stackabbau ........"]
@@ -26,23 +26,18 @@ def figure(origin, depth):
     return [[*demo_number(origin, k, way)[:2], str(k)] for k, way in way_in + way_out]
 
 
-def inked(zolt, x, y):
-    """How much of the box of a digit drawn at (x, y) the surface shows darker than the
-    window, in its own pixels."""
+def drawn_at(zolt, x, y, text):
+    """Whether the surface holds `text` drawn at (x, y) with its ink laid out there, a pane in
+    front of it or not."""
     return zolt.js("""
-        const c = document.getElementById('surface');
-        const s = c.width / c.clientWidth;
-        const d = c.getContext('2d').getImageData(Math.round(arguments[0] * s),
-            Math.round(arguments[1] * s), Math.round(arguments[2] * s),
-            Math.round(arguments[3] * s)).data;
-        let dark = 0;
-        for (let i = 0; i < d.length; i += 4)
-          if (d[i + 3] > 0 && 0.3 * d[i] + 0.59 * d[i + 1] + 0.11 * d[i + 2] < 102) dark++;
-        return dark / (d.length / 4);""", x, y, *DIGIT)
+        const [x, y, text] = arguments;
+        return [...document.getElementById('surface').children].some((ink) =>
+            ink.offsetLeft === x && ink.offsetTop === y && ink.textContent === text &&
+            ink.offsetWidth > 0 && ink.offsetHeight > 0);""", x, y, text)
 
 
 def expect_drawn(zolt, texts):
-    blank = [(x, y, text) for x, y, text in texts if inked(zolt, x, y) <= 0.05]
+    blank = [(x, y, text) for x, y, text in texts if not drawn_at(zolt, x, y, text)]
     assert not blank, f"recorded but not shown: {blank}"
 
 
@@ -54,8 +49,8 @@ def expect_figure_then_cleared(zolt, origin, depth, shot):
     zolt.screenshot(shot)
     zolt.click("Clear")
     wait_until("the figure erased", lambda: zolt.texts() == [], 10)
-    shown = [(x, y) for x, y, _ in expected if inked(zolt, x, y) > 0.05]
-    assert not shown, f"Clear left numbers at {shown}"
+    left = [(x, y) for x, y, text in expected if drawn_at(zolt, x, y, text)]
+    assert not left, f"Clear left numbers at {left}"
 
 
 def demo_figure(zolt, out):
