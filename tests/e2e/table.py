@@ -44,8 +44,7 @@ def run_table(table, binary, output, repeat, desktop, program=Zolt):
         for round_number in range(1, repeat + 1):
             for row in table:
                 began = time.monotonic()
-                zolt, status = _run_row(row, zolt, lambda: program(desktop, binary).start(),
-                                        output)
+                zolt, status = _run_row(row, zolt, lambda: program(desktop, binary), output)
                 passed, failed = (passed + 1, failed) if status == "ok" else (passed, failed + 1)
                 print(f"[{round_number}] {row.__name__:24} {time.monotonic() - began:5.1f} s"
                       f"  {status}", flush=True)
@@ -56,13 +55,16 @@ def run_table(table, binary, output, repeat, desktop, program=Zolt):
     return passed, failed
 
 
-def _run_row(row, zolt, start, output):
-    """Runs one row on `zolt`, or on a program start() starts when that one has ended.
-    Returns the program and "ok" or what failed."""
+def _run_row(row, zolt, new_program, output):
+    """Runs one row on `zolt`, or on a program new_program() makes and starts when that one
+    has ended. Returns the program and "ok" or what failed."""
     try:
         with Watchdog(getattr(row, "seconds", ROW_SECONDS)):
             if zolt is None or not zolt.running():
-                zolt = start()
+                # Held before it starts: a start that fails is ended with the row, not left
+                # running beside the next row's program.
+                zolt = new_program()
+                zolt.start()
             row(zolt, output)
         sanitized = zolt.sanitizer_report()
         assert sanitized is None, f"{zolt.report_source}:\n{sanitized}"
