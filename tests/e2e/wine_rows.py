@@ -17,6 +17,7 @@ from shared_rows import (context_menu_in_german, ende, every_prompt_title_whole,
 from steps import (conversion_report, expect_pane, expect_prompt,  # noqa: E402
                    power_report, run_command, value_report)
 from table import command_line, outcome, run_table  # noqa: E402
+from waiting import wait_until  # noqa: E402
 from window import ACTIVE_COLOUR, BUTTONS, SCREEN, fitted  # noqa: E402
 from wine_harness import WineDesktop, WineZolt  # noqa: E402
 
@@ -61,8 +62,10 @@ def installed_by_the_msi(zolt, out):
     for name in SHIPPED:
         assert os.path.isfile(desktop.drive_c(*PROGRAM_FOLDER, name)), f"{name} not installed"
     assert shortcuts(desktop), "no shortcut in the Start menu"
-    entry = uninstall_entry(desktop)
-    assert entry is not None, "no entry under Apps & features"
+    # Under Wine the entry was once not there yet, in three runs of the stage, when asked
+    # right after the round before had installed again; the files and the shortcut were.
+    entry = wait_until("an entry under Apps & features", lambda: uninstall_entry(desktop), 30,
+                       interval=0.5)
     # Windows takes the entry's icon from the MSI's ARPPRODUCTICON, which Wine's installer
     # does not copy into the registry; the stage checks the MSI's tables for it instead.
     for value in ("DisplayVersion    REG_SZ    ", "Publisher    REG_SZ    ZOLT-Entwickler"):
