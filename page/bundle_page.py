@@ -18,7 +18,7 @@ def main():
     source, loader_path, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
     loader = loader_path.read_text(encoding="utf-8")
     if loader.count(LOADER_EXPORT) != 1:
-        sys.exit(f"bundle_page.py: {loader_path} does not end in one '{LOADER_EXPORT}'")
+        sys.exit(f"bundle_page.py: {loader_path} holds '{LOADER_EXPORT}' other than once")
     program = loader.replace(LOADER_EXPORT, "")
     output.write_text(modules_in_order(source, program), encoding="utf-8")
 
