@@ -8,6 +8,7 @@ import { decimalSeparator } from "./decimal_separator.js";
 import { inputBox, showMessage } from "./dialogs.js";
 import { registerOffline } from "./offline.js";
 import { paneAppend, paneClear, paneShow } from "./pane.js";
+import { preloadedModule } from "./program_module.js";
 import { clearSurface, drawText } from "./surface.js";
 import * as view from "./window_view.js";
 import createZolt from "./zolt.js";
@@ -21,7 +22,6 @@ const page = {
   setFont: view.setFont,
   setColour: view.setColour,
   setClientSize: view.setClientSize,
-  firstLayout: view.firstLayout,
   viewWidth: view.viewWidth,
   viewHeight: view.viewHeight,
   nextClick,
@@ -43,7 +43,7 @@ const page = {
 };
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
-createZolt({ page });
+createZolt({ page, instantiateWasm: preloadedModule() });
 // A first visit's worker fetches every file of the build again; it waits for the window, so
 // the start does not share the network and the processor with it.
 windowOpened().then(registerOffline);

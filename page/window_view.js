@@ -66,13 +66,7 @@ export function setClientSize(width, height) {
   resizeSurface(width, height);
 }
 
-// After the page's first layout, when the window is first shown.
-export function firstLayout() {
-  return new Promise((resolve) => requestAnimationFrame(() => resolve()));
-}
-
-// The view is the browser's screen; its size counts any scroll bar the design's window
-// caused before it was fitted.
+// The view is the browser's screen, so its size takes in the room of any scroll bar.
 export function viewWidth() {
   return window.innerWidth;
 }

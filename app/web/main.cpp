@@ -1,5 +1,5 @@
-// The program in the browser: the window from the table, its activation after the page's
-// first layout, then each click as it comes, until "Ende".
+// The program in the browser: the window from the table, its activation as it is first shown,
+// then each click as it comes, until "Ende".
 #include "app/web/web_window.h"
 #include "app/web/window_calls.h"
 #include "shell/command_shell.h"

@@ -35,7 +35,6 @@ void BuildWindow() {
 }
 
 Point Activate() {
-  AwaitFirstLayout();
   SetWindowColour(kActiveColour);
   const ClientSize view{ViewWidth(), ViewHeight()};
   const Fit fit = FitToScreen(view.width, view.height, kCssPixelsPerInch, DesignLayout());

@@ -21,7 +21,6 @@ EM_JS(void, zolt_set_colour, (int red, int green, int blue), {
 EM_JS(void, zolt_set_client_size, (int width, int height), {
   Module.page.setClientSize(width, height);
 });
-EM_ASYNC_JS(void, zolt_await_first_layout, (), { await Module.page.firstLayout(); });
 EM_JS(int, zolt_view_width, (), { return Module.page.viewWidth(); });
 EM_JS(int, zolt_view_height, (), { return Module.page.viewHeight(); });
 EM_ASYNC_JS(int, zolt_next_click, (), { return await Module.page.nextClick(); });
@@ -46,7 +45,6 @@ void SetWindowFont(int pixels) { zolt_set_font(pixels); }
 void SetWindowColour(Rgb colour) { zolt_set_colour(colour.red, colour.green, colour.blue); }
 void SetClientSize(int width, int height) { zolt_set_client_size(width, height); }
 
-void AwaitFirstLayout() { zolt_await_first_layout(); }
 int ViewWidth() { return zolt_view_width(); }
 int ViewHeight() { return zolt_view_height(); }
 

@@ -16,8 +16,7 @@ void SetWindowFont(int pixels);
 void SetWindowColour(Rgb colour);
 void SetClientSize(int width, int height);
 
-// Awaits the page's first layout; the view's size in CSS pixels then.
-void AwaitFirstLayout();
+// The view's size in CSS pixels.
 int ViewWidth();
 int ViewHeight();
 
