@@ -1,7 +1,8 @@
 """Rows only a web page has: the fit to the browser's view, the page offline and after a new
-build, answers made of markup, and axe-core's accessibility rules."""
+build, the page as one file, answers made of markup, and axe-core's accessibility rules."""
 
 import os
+import pathlib
 import secrets
 import shutil
 import subprocess
@@ -157,6 +158,14 @@ def works_offline(zolt, out):
 
 
 works_offline.seconds = 180
+
+
+def single_file(zolt, out):
+    """The page as one file, opened from a folder with no server, runs "Summe"."""
+    zolt.driver.get(pathlib.Path(zolt.desktop.single_file).as_uri())
+    zolt.wait_started()
+    run_command(zolt, "Summe", "1000")
+    expect_pane(zolt, sum_report(1000, 500500))
 
 
 # --- the browser's language --------------------------------------------------------------

@@ -49,9 +49,10 @@ LOOK_SECONDS = 10
 class WebDesktop:
     """The page's server and one browser session, at the view of the X11 desktop's screen."""
 
-    def __init__(self, workdir, page, browser, axe_source=None):
+    def __init__(self, workdir, page, browser, axe_source=None, single_file=None):
         self.workdir = os.path.abspath(workdir)
         self.axe_source = axe_source
+        self.single_file = single_file and os.path.abspath(single_file)
         self.server = PageServer(os.path.abspath(page))
         self.browser = BROWSERS[browser](self.workdir)
         self.driver = None
