@@ -3,9 +3,8 @@
 classic script, which the page runs when its parsing ends (defer). A browser asks for one
 script then, not twelve, and a page that declares its Content-Security-Policy in a meta
 element gets no help from the preload scanner, which asks for each of them only as the parser
-reaches it. Not a module: Chromium compiles a classic script while it arrives and a module
-only once it is whole, and the window was painted about 10 ms later as a module. zolt.wasm
-comes from the page's preload of it (program_module.js).
+reaches it. Not a module: with page.js as a module, Chromium painted the window about 10 ms
+later. zolt.wasm comes from the page's preload of it (program_module.js).
 
 usage: bundle_page.py PAGE_SOURCE_DIR ZOLT_JS OUTPUT_JS"""
 import sys
