@@ -162,8 +162,7 @@ works_offline.seconds = 180
 
 def single_file(zolt, out):
     """The page as one file, opened from a folder with no server, runs "Summe"."""
-    zolt.driver.get(pathlib.Path(zolt.desktop.single_file).as_uri())
-    zolt.wait_started()
+    zolt.start(url=pathlib.Path(zolt.desktop.single_file).as_uri())
     run_command(zolt, "Summe", "1000")
     expect_pane(zolt, sum_report(1000, 500500))
 

@@ -98,9 +98,10 @@ class WebZolt:
 
     # --- the run -------------------------------------------------------------------------
 
-    def start(self, seconds=30):
+    def start(self, seconds=30, url=None):
+        """Loads the served page, or the page at `url`, and waits until it is ready."""
         self._let_look_settle()
-        self.driver.get(self.desktop.server.url)
+        self.driver.get(url or self.desktop.server.url)
         return self.wait_started(seconds)
 
     def reload(self, seconds=30):
