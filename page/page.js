@@ -1,14 +1,15 @@
 // The page's entry: loads the program and hands it the page's operations, which it calls as
 // it runs. Nothing here calls into the program.
 
+// First, so that the module is asked for before the other modules run.
+import { preloadedModule } from "./program_module.js";
 import { announce } from "./announcer.js";
-import { yieldOnce } from "./browser_turn.js";
+import { afterNextPaint, yieldOnce } from "./browser_turn.js";
 import { markEnded, nextClick, takeClick, windowOpened } from "./click_queue.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { inputBox, showMessage } from "./dialogs.js";
 import { registerOffline } from "./offline.js";
 import { paneAppend, paneClear, paneShow } from "./pane.js";
-import { preloadedModule } from "./program_module.js";
 import { clearSurface, drawText } from "./surface.js";
 import * as view from "./window_view.js";
 import createZolt from "./zolt.js";
@@ -44,6 +45,6 @@ const page = {
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
 createZolt({ page, instantiateWasm: preloadedModule() });
-// A first visit's worker fetches every file of the build again; it waits for the window, so
-// the start does not share the network and the processor with it.
-windowOpened().then(registerOffline);
+// A first visit's worker fetches every file of the build again; it waits for the window's
+// first frame, so the start does not share the network and the processor with it.
+windowOpened().then(afterNextPaint).then(registerOffline);
