@@ -44,7 +44,12 @@ const page = {
 };
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
-createZolt({ page, instantiateWasm: preloadedModule() });
+// The page starts main itself. Emscripten's own start calls exit() as soon as main first waits
+// for a click, and the throw that ends that exit held the window back by several ms; main never
+// ends there, and where it does end, at "Ende", nothing calls exit.
+createZolt({ page, instantiateWasm: preloadedModule(), noInitialRun: true }).then((program) =>
+  program._main(0, 0),
+);
 // A first visit's worker fetches every file of the build again; it waits for the window's
 // first frame, so the start does not share the network and the processor with it.
 windowOpened().then(afterNextPaint).then(registerOffline);
