@@ -1,5 +1,5 @@
-// The page's entry: loads the program and hands it the page's operations, which it calls as
-// it runs. Nothing here calls into the program.
+// The page's entry: loads the program, hands it the page's operations, which it calls as it
+// runs, and starts it. Nothing else here calls into the program.
 
 // First, so that the module is asked for before the other modules run.
 import { preloadedModule } from "./program_module.js";
