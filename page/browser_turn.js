@@ -15,6 +15,6 @@ export function yieldOnce(wakeUp) {
 // Resolves in the task after the next frame is painted.
 export function afterNextPaint() {
   return new Promise((resolve) => {
-    requestAnimationFrame(() => setTimeout(resolve, 0));
+    requestAnimationFrame(() => yieldOnce(resolve));
   });
 }
