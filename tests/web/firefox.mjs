@@ -135,7 +135,9 @@ class Page {
   }
 
   async reported() {
-    const found = [...this.problems, ...await this.js(() => window.zoltProblems.splice(0))];
+    const inPage = await this.js(() => window.zoltProblems.splice(0));
+    // Taken after the await: what the browser reports while it runs is kept, not dropped.
+    const found = [...this.problems, ...inPage];
     this.problems = [];
     return found;
   }
