@@ -27,8 +27,12 @@ def main():
     script = "\n" + modules_in_order(source, program_path.read_text(encoding="utf-8"))
     policy = (f"default-src 'none'; script-src 'wasm-unsafe-eval' {digest(script)}; "
               f"style-src {digest(style)}; connect-src data:; object-src 'none'; base-uri 'none'")
-    html = re.sub(r'<meta http-equiv="Content-Security-Policy" content="[^"]*">',
-                  lambda _: f'<meta http-equiv="Content-Security-Policy" content="{policy}">', html)
+    charset = '<meta charset="utf-8">\n'
+    if charset not in html:
+        sys.exit("single_file.py: index.html has no charset to put the policy after")
+    # First in the head: the policy admits the inlined parts below it by their hashes.
+    html = html.replace(charset, charset + f'<meta http-equiv="Content-Security-Policy" '
+                        f'content="{policy}">\n', 1)
     html = re.sub(r'<link rel="(manifest|icon|apple-touch-icon|modulepreload|preload)"[^>]*>\n',
                   "", html)
     html = re.sub(r"<!-- [^>]* -->\n", "", html)

@@ -1,5 +1,6 @@
 """Rows only a web page has: the fit to the browser's view, the page offline and after a new
-build, the page as one file, answers made of markup, and axe-core's accessibility rules."""
+build, the page as one file, answers made of markup, the page's policy against scripts put
+into it, and axe-core's accessibility rules."""
 
 import os
 import pathlib
@@ -208,6 +209,36 @@ def safe_from_markup(zolt, out):
         raise AssertionError(f"the answer ran: an alert says {text!r}")
     except NoAlertPresentException:
         pass
+
+
+# Run in the page once it is ready: a script put into it, which its policy must stop.
+INJECTED = """
+const script = document.createElement("script");
+script.textContent = "window.zoltInjectedRan = true;";
+document.body.append(script);
+return window.zoltInjectedRan === true;"""
+
+
+def policy_holds(zolt, out):
+    """The page's Content-Security-Policy is in force once the page runs: a script put into
+    it does not run, and the browser reports it blocked, and nothing else."""
+    zolt.start()
+    assert not zolt.js(INJECTED), "a script put into the page ran"
+    reported = []
+    # Chromium also logs the refusal, and its log may come after the page's own report.
+    logged = zolt.desktop.browser.name == "chromium"
+
+    def seen(line):
+        return line.startswith("policy: script-src") or (
+            logged and "Content Security Policy" in line)
+
+    def both_reported():
+        reported.extend((zolt.sanitizer_report() or "").splitlines())
+        kinds = {line.startswith("policy: ") for line in reported if seen(line)}
+        return kinds == ({True, False} if logged else {True})
+    wait_until("the blocked script reported", both_reported, 10, interval=0.05)
+    unexpected = [line for line in reported if not seen(line)]
+    assert not unexpected, f"the page reported more: {unexpected}"
 
 
 # --- axe-core ------------------------------------------------------------------------------

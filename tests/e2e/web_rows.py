@@ -19,7 +19,7 @@ from shared_rows import (ggt, hanoi_3, konvert, permutationen_3, permutationen_8
 from table import command_line, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import (axe_finds_nothing, english_separator, fits_every_view,  # noqa: E402
-                        safe_from_markup, single_file, works_offline)
+                        policy_holds, safe_from_markup, single_file, works_offline)
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_monkey import monkey  # noqa: E402
 from web_window import (clear, demo_figure, demo_with_summe, ende,  # noqa: E402
@@ -29,7 +29,7 @@ from web_window import (clear, demo_figure, demo_with_summe, ende,  # noqa: E402
 TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled, produkt,
          potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,
          permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
-         prompts_whole, safe_from_markup, axe_finds_nothing, monkey, works_offline,
+         prompts_whole, safe_from_markup, policy_holds, axe_finds_nothing, monkey, works_offline,
          single_file, ende_during_demo, ende]
 
 

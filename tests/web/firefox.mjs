@@ -1,6 +1,7 @@
-// The page in Firefox ESR, driven through WebDriver BiDi by puppeteer-core: the start, "Summe"
-// 1000, " Fehler-Abbruch ", the demo with a "Summe" answered in its pause, "Permutationen" 8
-// and "Ende". Every wait is for a state of the page, each bounded.
+// The page in Firefox ESR, driven through WebDriver BiDi by puppeteer-core: the start, the
+// page's policy against a script put into it, "Summe" 1000, " Fehler-Abbruch ", the demo
+// with a "Summe" answered in its pause, "Permutationen" 8 and "Ende". Every wait is for a
+// state of the page, each bounded.
 //
 // Usage: node firefox.mjs URL OUTPUT_DIR [--repeat N]
 // Prints one line per row, "[round] row  time  ok" or FAILED with the reason, and ends with
@@ -153,6 +154,28 @@ async function start(zolt) {
     `the page starts as ${JSON.stringify(seen)}`);
 }
 
+// The page's policy is in force once it runs: a script put into the page does not run, and
+// the browser reports it blocked, as an error of the page too, and nothing else.
+async function policyHolds(zolt) {
+  const ran = await zolt.js(() => {
+    const script = document.createElement("script");
+    script.textContent = "window.zoltInjectedRan = true;";
+    document.body.append(script);
+    return window.zoltInjectedRan === true;
+  });
+  assert(!ran, "a script put into the page ran");
+  const reported = [];
+  const note = (p) => p.startsWith("policy: script-src");
+  const error = (p) => p.startsWith("uncaught: Content-Security-Policy:");
+  for (const bound = Date.now() + 10_000; !(reported.some(note) && reported.some(error));) {
+    assert(Date.now() < bound, `the blocked script not reported: ${reported.join("; ")}`);
+    reported.push(...await zolt.reported());
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  const more = reported.filter((p) => !note(p) && !error(p));
+  assert(more.length === 0, `the page reported more: ${more.join("; ")}`);
+}
+
 async function summe1000(zolt) {
   const [dialog] = await zolt.run("Summe", "1000");
   assert(same(dialog, { title: "Rekursive Summen-Bildung", text: "10" }),
@@ -218,7 +241,7 @@ async function ende(zolt) {
   assert(same(shown, [false, true]), `ended shows ${JSON.stringify(shown)}`);
 }
 
-const ROWS = [start, summe1000, fehlerAbbruch, demoWithSumme, permutationen8, ende];
+const ROWS = [start, policyHolds, summe1000, fehlerAbbruch, demoWithSumme, permutationen8, ende];
 
 async function runRow(zolt, row) {
   let timer;

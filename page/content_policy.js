@@ -1,0 +1,19 @@
+// The served page's Content-Security-Policy, in force before anything else of the page runs:
+// page.js begins with this. A policy in a meta element of index.html held the window back
+// by about 8 ms in Chromium, which asks for no file the markup names until its parser has
+// applied such a policy. All the markup names before this runs are this origin's own files.
+{
+  const policy = document.createElement("meta");
+  policy.httpEquiv = "Content-Security-Policy";
+  policy.content = [
+    "default-src 'self'",
+    "script-src 'self' 'wasm-unsafe-eval'",
+    "style-src 'self'",
+    "img-src 'self'",
+    "object-src 'none'",
+    "base-uri 'none'",
+    "form-action 'none'",
+    "connect-src 'self'",
+  ].join("; ");
+  document.head.prepend(policy);
+}
