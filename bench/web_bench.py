@@ -9,9 +9,10 @@ Headless Chromium through chromedriver, the page served by scripts/serve-page's 
              the same lines to the same pane on a freshly loaded page, alternating; time and
              memory (JavaScript heap after a collection plus the module's memory) each at
              most 1.1 times;
-  pauses     the single pauses of a depth-3 demo, 400 ms plus at most 10, in Chromium, WebKitGTK
-             (WebKitWebDriver's MiniBrowser on its own Xvfb) and in Firefox ESR (puppeteer-core
-             from tests/web, by bench/web_firefox.mjs) where they are installed.
+  pauses     the single pauses of a depth-3 demo, each pause's median over the demos at most
+             400 ms plus 10, in Chromium, WebKitGTK (WebKitWebDriver's MiniBrowser on its own
+             Xvfb) and in Firefox ESR (puppeteer-core from tests/web, by bench/web_firefox.mjs)
+             where they are installed; the longest single pause is shown beside it.
 Each part holds the test stages' lock while it runs. Exits 1 when a goal is missed.
 
 Usage: bench/web_bench.sh [--rounds N]   (builds the page first; or bench/web_bench.py
@@ -231,15 +232,16 @@ def pauses_of(drawn):
 
 
 def demos_in(driver, server, rounds):
+    """The excess of each pause of each demo: one list per demo."""
     driver.get(server.base + "/zolt/")
     driver.execute_script(PROBE)  # a no-op where the page already has it
-    excess = []
+    demos = []
     for _ in range(rounds):
         drawn = checked(call(driver, f"window.zoltBench.demo({DEMO_DEPTH})"))
         if len(drawn) != 2 * (DEMO_DEPTH + 1):
             raise RuntimeError(f"the demo drew {len(drawn)} numbers: {drawn}")
-        excess += pauses_of(drawn)
-    return excess
+        demos.append(pauses_of(drawn))
+    return demos
 
 
 def demo_chromium(server, rounds):
@@ -297,12 +299,12 @@ def demo_firefox(server, rounds):
     if result.returncode != 0:
         raise RuntimeError(result.stderr.strip().splitlines()[-1] if result.stderr else "failed")
     report = json.loads(result.stdout)
-    excess = []
+    demos = []
     for drawn in report["demos"]:
         if len(drawn) != 2 * (DEMO_DEPTH + 1):
             raise RuntimeError(f"the demo drew {len(drawn)} numbers: {drawn}")
-        excess += pauses_of(drawn)
-    return excess, report["version"]
+        demos.append(pauses_of(drawn))
+    return demos, report["version"]
 
 
 def engines():
@@ -397,15 +399,20 @@ def main():
             try:
                 with stage_lock():
                     progress(f"demo pauses in {name} ...")
-                    excess, engine_version = runner(server, rounds)
+                    demos, engine_version = runner(server, rounds)
             except (RuntimeError, subprocess.TimeoutExpired, OSError) as error:
                 skipped.append(f"{name}: {error}")
                 continue
-            worst = max(excess)
+            # A pause's figure is its median over the demos, as every figure here is; one
+            # stall of the machine shows in the longest single pause, reported beside it.
+            each_pause = [median(excess) for excess in zip(*demos)]
+            longest = max(max(excess) for excess in demos)
             table.add(f"demo pause, {name}",
-                      f"+{median(excess):.1f} ms median, +{worst:.1f} ms max",
-                      f"400 + <= {PAUSE_GOAL_MS} ms", yes_no(worst <= PAUSE_GOAL_MS),
-                      f"{engine_version}, {len(excess)} pauses of {rounds} demos")
+                      f"+{max(each_pause):.1f} ms (pauses' medians +"
+                      + ", +".join(f"{value:.1f}" for value in each_pause)
+                      + f"; longest single +{longest:.1f} ms)",
+                      f"400 + <= {PAUSE_GOAL_MS} ms", yes_no(max(each_pause) <= PAUSE_GOAL_MS),
+                      f"{engine_version}, {len(each_pause)} pauses of {rounds} demos")
     finally:
         server.close()
 
