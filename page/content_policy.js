@@ -1,7 +1,8 @@
 // The served page's Content-Security-Policy, in force before anything else of the page runs:
 // page.js begins with this. A policy in a meta element of index.html held the window back
-// by about 8 ms in Chromium, which asks for no file the markup names until its parser has
-// applied such a policy. All the markup names before this runs are this origin's own files.
+// by 7 to 10 ms in Chromium, which asks for none of the files the markup names until its
+// parser has applied such a policy. All the markup names before this runs are this origin's
+// own files, and nothing from outside reaches the page before it.
 {
   const policy = document.createElement("meta");
   policy.httpEquiv = "Content-Security-Policy";
