@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Writes the served page's page.js: the page's Content-Security-Policy (content_policy.js),
 then the page's modules and the program's loader, in one classic script, which the page runs
-when its parsing ends (defer). A browser asks for one script then, not twelve. Not a module:
-with page.js as a module, Chromium painted the window about 10 ms later. zolt.wasm comes from
-the page's preload of it (program_module.js).
+from the end of its body as soon as it has loaded (async). A browser asks for one script then,
+not twelve. Not a module: with page.js as a module, Chromium painted the window about 10 ms
+later. zolt.wasm comes from the page's preload of it (program_module.js).
 
 usage: bundle_page.py PAGE_SOURCE_DIR ZOLT_JS OUTPUT_JS"""
 import sys

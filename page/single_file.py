@@ -39,7 +39,7 @@ def main():
     if "</script" in script or "</style" in style:
         sys.exit("single_file.py: an inlined part would end its element early")
     html = html.replace('<link rel="stylesheet" href="zolt.css">', f"<style>{style}</style>")
-    html = html.replace('<script defer src="page.js"></script>',
+    html = html.replace('<script async src="page.js"></script>',
                         f'<script type="module">{script}</script>')
     output.write_text(html, encoding="utf-8")
 
