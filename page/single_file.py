@@ -39,8 +39,10 @@ def main():
     if "</script" in script or "</style" in style:
         sys.exit("single_file.py: an inlined part would end its element early")
     html = html.replace('<link rel="stylesheet" href="zolt.css">', f"<style>{style}</style>")
-    html = html.replace('<script async src="page.js"></script>',
-                        f'<script type="module">{script}</script>')
+    page_script = '<script async src="page.js" fetchpriority="high"></script>'
+    if page_script not in html:
+        sys.exit("single_file.py: index.html does not load page.js the way this expects")
+    html = html.replace(page_script, f'<script type="module">{script}</script>')
     output.write_text(html, encoding="utf-8")
 
 
