@@ -6,24 +6,18 @@ hashes and no other origin; the program reads its module from its own data: URL.
 worker: a file needs none to work offline.
 
 usage: single_file.py PAGE_SOURCE_DIR ZOLT_SINGLE_JS OUTPUT_HTML"""
-import base64
-import hashlib
 import re
 import sys
 from pathlib import Path
 
 from inline_modules import modules_in_order
-
-
-def digest(text):
-    hashed = base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode()
-    return f"'sha256-{hashed}'"
+from inline_style import digest, style_of, with_style_inline
 
 
 def main():
     source, program_path, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
     html = (source / "index.html").read_text(encoding="utf-8")
-    style = "\n" + (source / "zolt.css").read_text(encoding="utf-8")
+    style = style_of(source)
     script = "\n" + modules_in_order(source, program_path.read_text(encoding="utf-8"))
     policy = (f"default-src 'none'; script-src 'wasm-unsafe-eval' {digest(script)}; "
               f"style-src {digest(style)}; connect-src data:; object-src 'none'; base-uri 'none'")
@@ -36,9 +30,9 @@ def main():
     html = re.sub(r'<link rel="(manifest|icon|apple-touch-icon|modulepreload|preload)"[^>]*>\n',
                   "", html)
     html = re.sub(r"<!-- [^>]* -->\n", "", html)
-    if "</script" in script or "</style" in style:
-        sys.exit("single_file.py: an inlined part would end its element early")
-    html = html.replace('<link rel="stylesheet" href="zolt.css">', f"<style>{style}</style>")
+    if "</script" in script:
+        sys.exit("single_file.py: the script would end its element early")
+    html = with_style_inline(html, style)
     page_script = '<script async src="page.js" fetchpriority="high"></script>'
     if page_script not in html:
         sys.exit("single_file.py: index.html does not load page.js the way this expects")

@@ -146,10 +146,10 @@ def works_offline(zolt, out):
                                  f"{worker_state(zolt)}") from None
         zolt.reload()
         looked_for_build(zolt)
-        style = zolt.driver.execute_async_script("""
+        markup = zolt.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
-            fetch('zolt.css').then((r) => r.text()).then(done, (e) => done(String(e)));""")
-        assert marker in style, "the page still shows the old build's style"
+            fetch('index.html').then((r) => r.text()).then(done, (e) => done(String(e)));""")
+        assert marker in markup, "the page still shows the old build's markup"
         run_command(zolt, "Summe", "5")
         expect_pane(zolt, sum_report(5, 15))
     finally:
@@ -284,12 +284,12 @@ axe_finds_nothing.seconds = 120
 
 
 def new_build(page, marker):
-    """A copy of the built page whose file set differs by `marker` in its style, with the
+    """A copy of the built page whose file set differs by `marker` in its markup, with the
     service worker written anew for it by the build's own step."""
     build = tempfile.mkdtemp(prefix="zolt-page-")
     shutil.copytree(page, build, dirs_exist_ok=True)
-    with open(os.path.join(build, "zolt.css"), "a", encoding="utf-8") as css:
-        css.write(f"\n/* {marker} */\n")
+    with open(os.path.join(build, "index.html"), "a", encoding="utf-8") as markup:
+        markup.write(f"<!-- {marker} -->\n")
     files = sorted(os.path.join(build, name) for name in os.listdir(build) if name != "sw.js")
     subprocess.run(["cmake", f"-DTEMPLATE={os.path.join(PAGE_SOURCE, 'sw.js.in')}",
                     f"-DPAGE_DIR={build}", f"-DFILES={';'.join(files)}", "-P",
