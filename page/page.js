@@ -8,6 +8,7 @@ import { afterNextPaint, yieldOnce } from "./browser_turn.js";
 import { markEnded, nextClick, takeClick, windowOpened } from "./click_queue.js";
 import { decimalSeparator } from "./decimal_separator.js";
 import { inputBox, showMessage } from "./dialogs.js";
+import { showError, showFailure, watchProgram } from "./failure.js";
 import { registerOffline } from "./offline.js";
 import { paneAppend, paneClear, paneShow } from "./pane.js";
 import { clearSurface, drawText } from "./surface.js";
@@ -44,12 +45,19 @@ const page = {
 };
 
 document.getElementById("restart").addEventListener("click", () => location.reload());
-// The page starts main itself. Emscripten's own start calls exit() as soon as main first waits
-// for a click, and the throw that ends that exit held the window back by several ms; main never
-// ends there, and where it does end, at "Ende", nothing calls exit.
-createZolt({ page, instantiateWasm: preloadedModule(), noInitialRun: true }).then((program) =>
-  program._main(0, 0),
-);
+// The script's own address, which the stack of every error thrown in it names.
+watchProgram(document.currentScript ? document.currentScript.src : location.href.split("#")[0]);
+// The page starts main itself, as a call that may wait: emscripten's own start calls exit() as
+// soon as main first waits for a click, and the throw that ends that exit held the window back.
+// The call's promise settles when main ends, at "Ende", or with any error of the program.
+createZolt({
+  page,
+  instantiateWasm: preloadedModule(),
+  noInitialRun: true,
+  onAbort: (what) => showFailure("program", `abort(${what})`),
+})
+  .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
+  .catch(showError);
 // A first visit's worker fetches every file of the build again; it waits for the window's
 // first frame, so the start does not share the network and the processor with it.
 windowOpened().then(afterNextPaint).then(registerOffline);

@@ -2,21 +2,36 @@
 // started with the page. It is asked for and compiled as soon as page.js runs, so the browser
 // compiles it on threads of its own while the main thread runs the rest of the page's script
 // and the program's loader; asked for by the loader, it waited for them. An XMLHttpRequest
-// takes up that preload as fetch() does, but fetch()'s first call held Chromium's main thread
-// for 5 to 7 ms of the start, longer than the module takes to compile whole.
+// takes up that preload as fetch() does, and its first call holds the main thread for less.
 
-function compiledModule(url) {
+import { failureOf, showError } from "./failure.js";
+
+function fileOf(url) {
+  return url.replace(/^.*\//, "");
+}
+
+function moduleBytes(url) {
+  const file = fileOf(url);
   return new Promise((resolve, reject) => {
     const request = new XMLHttpRequest();
     request.open("GET", url);
     request.responseType = "arraybuffer";
     request.onload = () => {
       if (request.status === 200) resolve(request.response);
-      else reject(new Error(`${url}: ${request.status}`));
+      else reject(failureOf("load", `${file}: HTTP ${request.status} ${request.statusText}`));
     };
-    request.onerror = () => reject(new Error(`${url} could not be loaded`));
+    request.onerror = () => reject(failureOf("offline", `${file}: keine Verbindung zum Server`));
     request.send();
-  }).then((bytes) => WebAssembly.compile(bytes));
+  });
+}
+
+async function compiledModule(url) {
+  const bytes = await moduleBytes(url);
+  try {
+    return await WebAssembly.compile(bytes);
+  } catch (error) {
+    throw failureOf("damaged", `${fileOf(url)}: ${bytes.byteLength} Bytes, ${error.message}`);
+  }
 }
 
 const link = document.querySelector('link[rel="preload"][type="application/wasm"]');
@@ -27,9 +42,11 @@ const compiled = link ? compiledModule(link.href) : null;
 export function preloadedModule() {
   if (!compiled) return undefined;
   return (imports, receiveInstance) => {
-    compiled.then(async (module) =>
-      receiveInstance(await WebAssembly.instantiate(module, imports), module),
-    );
+    compiled
+      .then(async (module) =>
+        receiveInstance(await WebAssembly.instantiate(module, imports), module),
+      )
+      .catch(showError);
     return {};
   };
 }

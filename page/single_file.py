@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the page as one HTML file that opens from a folder by double-click, with no server:
-the style, the page's modules and the program (built with the module inlined, -sSINGLE_FILE)
+the style, the failure page, the page's modules and the program (built with the module inlined, -sSINGLE_FILE)
 inside it, under a Content-Security-Policy that admits exactly these inline parts by their
 hashes and no other origin; the program reads its module from its own data: URL. No service
 worker: a file needs none to work offline.
@@ -10,6 +10,7 @@ import re
 import sys
 from pathlib import Path
 
+from inline_failure import failure_script_of, guarded, with_failure_inline
 from inline_modules import modules_in_order
 from inline_style import digest, style_of, with_style_inline
 
@@ -18,8 +19,11 @@ def main():
     source, program_path, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
     html = (source / "index.html").read_text(encoding="utf-8")
     style = style_of(source)
-    script = "\n" + modules_in_order(source, program_path.read_text(encoding="utf-8"))
-    policy = (f"default-src 'none'; script-src 'wasm-unsafe-eval' {digest(script)}; "
+    script = "\n" + guarded(source, modules_in_order(
+        source, program_path.read_text(encoding="utf-8")))
+    failure = failure_script_of(source)
+    policy = (f"default-src 'none'; script-src 'wasm-unsafe-eval' {digest(script)} "
+              f"{digest(failure)}; "
               f"style-src {digest(style)}; connect-src data:; object-src 'none'; base-uri 'none'")
     charset = '<meta charset="utf-8">\n'
     if charset not in html:
@@ -33,6 +37,7 @@ def main():
     if "</script" in script:
         sys.exit("single_file.py: the script would end its element early")
     html = with_style_inline(html, style)
+    html = with_failure_inline(html, failure)
     page_script = '<script async src="page.js" fetchpriority="high"></script>'
     if page_script not in html:
         sys.exit("single_file.py: index.html does not load page.js the way this expects")

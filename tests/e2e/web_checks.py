@@ -290,9 +290,8 @@ def new_build(page, marker):
     shutil.copytree(page, build, dirs_exist_ok=True)
     with open(os.path.join(build, "index.html"), "a", encoding="utf-8") as markup:
         markup.write(f"<!-- {marker} -->\n")
-    files = sorted(os.path.join(build, name) for name in os.listdir(build) if name != "sw.js")
     subprocess.run(["cmake", f"-DTEMPLATE={os.path.join(PAGE_SOURCE, 'sw.js.in')}",
-                    f"-DPAGE_DIR={build}", f"-DFILES={';'.join(files)}", "-P",
+                    f"-DPAGE_DIR={build}", "-P",
                     os.path.join(PAGE_SOURCE, "service_worker.cmake")],
                    check=True, capture_output=True, timeout=60)
     return build
