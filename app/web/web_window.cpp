@@ -31,7 +31,9 @@ void BuildWindow() {
   PlaceAll(DesignLayout().controls);
   SetWindowColour(kDesignColour);
   SetWindowFont(kDesignFontPixels);
-  SetClientSize(kDesignClientSize.width, kDesignClientSize.height);
+  // The window takes a size only from the activation's fit. Laid out at its design size first,
+  // it was wider than a tablet held upright, and the tablet's browser widened its view to it
+  // before the fit read the view.
 }
 
 Point Activate() {
