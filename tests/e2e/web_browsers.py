@@ -61,9 +61,14 @@ class Chromium:
                                     {"source": PROBLEMS})
         return self.driver
 
-    def set_view(self, width, height):
+    def set_view(self, width, height, tablet=False):
+        """A desktop's view, or a tablet's as the browser's developer tools emulate one: a
+        mobile viewport at two device pixels to the CSS pixel, taking touches."""
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": 2 if tablet else 1,
+            "mobile": tablet})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
+            "enabled": tablet, "maxTouchPoints": 5 if tablet else 1})
 
     def log_errors(self):
         """What the browser logged as severe since the last call: failed loads, policy

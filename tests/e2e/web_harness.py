@@ -49,8 +49,10 @@ LOOK_SECONDS = 10
 class WebDesktop:
     """The page's server and one browser session, at the view of the X11 desktop's screen."""
 
-    def __init__(self, workdir, page, browser, axe_source=None, single_file=None):
+    def __init__(self, workdir, page, browser, axe_source=None, single_file=None,
+                 changed_build=None):
         self.workdir = os.path.abspath(workdir)
+        self.changed_build = changed_build and os.path.abspath(changed_build)
         self.axe_source = axe_source
         self.single_file = single_file and os.path.abspath(single_file)
         self.server = PageServer(os.path.abspath(page))
@@ -64,8 +66,12 @@ class WebDesktop:
         self.driver = self.browser.start()
         self.set_view(*SCREEN)
 
-    def set_view(self, width, height):
-        self.browser.set_view(width, height)
+    def set_view(self, width, height, tablet=False):
+        """The browser's view; a tablet's is only Chromium's to emulate."""
+        if tablet:
+            self.browser.set_view(width, height, tablet=True)
+        else:
+            self.browser.set_view(width, height)
         self.view = (width, height)
 
     def stop(self):

@@ -1,7 +1,7 @@
 """The end-to-end rows for ZOLT's web page, in Chromium or WebKitGTK through WebDriver.
 
 Usage: /usr/bin/python3 web_rows.py PAGE_FOLDER OUTPUT_DIR --browser NAME --axe AXE_JS
-       --single-file HTML [--repeat N]
+       --single-file HTML --changed-build PAGE_FOLDER [--repeat N]
 Serves the built page from 127.0.0.1 and runs the rows N times in a row in one browser
 session, with no retry; a row that fails leaves the page, and the next row loads it afresh.
 An uncaught error, a console error, a failed load or a policy violation fails the row it
@@ -21,7 +21,10 @@ from web_browsers import BROWSERS  # noqa: E402
 from web_checks import (axe_finds_nothing, english_separator, fits_every_view,  # noqa: E402
                         policy_holds, safe_from_markup, single_file, works_offline)
 from web_harness import WebDesktop, WebZolt  # noqa: E402
+from web_failures import FAILURE_ROWS  # noqa: E402
 from web_monkey import monkey  # noqa: E402
+from web_tablet import fits_every_tablet, prompt_focused_in_tap  # noqa: E402
+from web_updates import update_arrives, update_arrives_over_some_cached  # noqa: E402
 from web_window import (clear, demo_figure, demo_with_summe, ende,  # noqa: E402
                         ende_during_demo, fehler_abbruch, prompts_whole, tab_order,
                         unhandled_failure)
@@ -30,7 +33,8 @@ TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled
          potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,
          permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
          prompts_whole, safe_from_markup, policy_holds, axe_finds_nothing, monkey, works_offline,
-         single_file, ende_during_demo, ende]
+         update_arrives, update_arrives_over_some_cached, single_file, fits_every_tablet, prompt_focused_in_tap, *FAILURE_ROWS, ende_during_demo,
+         ende]
 
 
 def main():
@@ -38,12 +42,14 @@ def main():
         parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
         parser.add_argument("--axe", required=True, help="axe-core's axe.min.js")
         parser.add_argument("--single-file", required=True, help="the page as one file")
+        parser.add_argument("--changed-build", required=True,
+                            help="the page built from a copy with one line changed")
     args = command_line("page", more)
     # The stage's timeout ends the driver with SIGTERM: the browser, its driver, the server
     # and the X server are ended on the way out.
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
     desktop = WebDesktop(os.path.join(args.output, "session"), args.page, args.browser,
-                         os.path.abspath(args.axe), args.single_file)
+                         os.path.abspath(args.axe), args.single_file, args.changed_build)
     return outcome(*run_table(TABLE, None, args.output, args.repeat, desktop,
                               lambda desktop, binary: WebZolt(desktop)), args.browser)
 

@@ -1,5 +1,7 @@
 """A static server for the built page on 127.0.0.1, as a web host serves it: the page's folder
-as the site's root, WebAssembly as application/wasm, nothing cached without asking.
+as the site's root, WebAssembly as application/wasm, nothing cached without asking. As an
+untuned host it sends no Cache-Control, so browsers cache by the files' times; and it can
+fail a file on purpose, with a status or by dropping the connection.
 
 Usage: /usr/bin/python3 web_server.py FOLDER
 Prints the page's address on its first line, then serves until it is ended.
@@ -7,11 +9,16 @@ Prints the page's address on its first line, then serves until it is ended.
 
 import functools
 import http.server
+import re
 import sys
 import threading
 
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".mjs": "text/javascript",
          ".webmanifest": "application/manifest+json", ".css": "text/css"}
+
+
+DROP = "drop"  # a fault: the connection closed with no answer
+CUT = "cut"  # a fault: the first half of the file, as if that were all of it
 
 
 class _Handler(http.server.SimpleHTTPRequestHandler):
@@ -20,8 +27,31 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         # Every load asks the server again, so a new build shows up on the next visit and
         # only the page's own service worker keeps files for offline use.
-        self.send_header("Cache-Control", "no-cache")
+        if not self.server.untuned:
+            self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def do_GET(self):
+        fault = self.server.fault_of(self.path)
+        if fault == DROP:
+            self.close_connection = True
+        elif fault == CUT:
+            self._send_half()
+        elif fault is not None:
+            self.send_error(fault)
+        else:
+            super().do_GET()
+
+    def _send_half(self):
+        path = self.translate_path(self.path)
+        with open(path, "rb") as served:
+            body = served.read()
+        body = body[:len(body) // 2]
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, format, *args):
         pass
@@ -31,16 +61,32 @@ class PageServer:
     """Serves `folder` on 127.0.0.1, on a free port the first time, on the same one after a
     stop(), so the page keeps its origin, and with it its service worker and caches."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, untuned=False):
         self.folder = folder
+        self.untuned = untuned
         self.port = 0
         self.server = None
+        self.faults = {}
+
+    def fail(self, pattern, fault):
+        """Answers every request whose path matches `pattern` with `fault`, an HTTP status
+        or DROP, until heal()."""
+        self.faults[re.compile(pattern)] = fault
+
+    def heal(self):
+        self.faults.clear()
+
+    def _fault_of(self, path):
+        return next((fault for pattern, fault in self.faults.items() if pattern.search(path)),
+                    None)
 
     def start(self, folder=None):
         self.folder = folder or self.folder
         handler = functools.partial(_Handler, directory=self.folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.server.daemon_threads = True
+        self.server.untuned = self.untuned
+        self.server.fault_of = self._fault_of
         self.port = self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         return self

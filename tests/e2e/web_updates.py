@@ -1,0 +1,188 @@
+"""Rows for a school's update: build A served by an untuned host, as nginx and Apache serve
+by default (the files' times, no Cache-Control), every file dated weeks back as a zip of an
+older commit carries it; one browser profile from visit to visit. A is opened, B deployed
+over it, and the next load, or at worst the one after, runs B whole: B's markup, B's module,
+B's cache and no cache of A left. A tab left open on A keeps working on A.
+
+A host is anything with `url`, `deploy(folder)` and `stop()`: PageServer in its untuned way
+here, the real servers of web_hosts.py as well."""
+
+import os
+import re
+import shutil
+import tempfile
+import time
+
+from changed_build import CHANGED_CAPTION
+from steps import expect_pane, run_command, sum_report
+from waiting import StepTimeout, wait_until
+from web_checks import looked_for_build, wait_worker, worker_state
+from web_server import PageServer
+from window import CAPTION
+
+DAY = 24 * 3600
+
+
+class Build:
+    """A build's folder, dated `days` back, and what tells its files from another build's."""
+
+    def __init__(self, folder, days, caption):
+        self.folder = tempfile.mkdtemp(prefix="zolt-build-")
+        shutil.copytree(folder, self.folder, dirs_exist_ok=True)
+        then = time.time() - days * DAY
+        for name in os.listdir(self.folder):
+            os.utime(os.path.join(self.folder, name), (then, then))
+        names = os.listdir(self.folder)
+        self.script = next(name for name in names if re.fullmatch(r"page\.\w+\.js", name))
+        self.module = next(name for name in names if re.fullmatch(r"zolt\.\w+\.wasm", name))
+        with open(os.path.join(self.folder, "sw.js"), encoding="utf-8") as worker:
+            self.cache = re.search(r'"(zolt-[0-9a-f]+)"', worker.read())[1]
+        self.caption = caption
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class UntunedHost:
+    """PageServer as an untuned web host, on an origin of its own."""
+
+    def __init__(self, folder):
+        self.server = PageServer(folder, untuned=True).start()
+
+    @property
+    def url(self):
+        return self.server.url
+
+    def deploy(self, folder):
+        self.server.stop()
+        self.server.start(folder)
+
+    def stop(self):
+        self.server.stop()
+
+
+# What this load runs: the title its module set, the script and the module it loaded, and
+# the caches its origin holds.
+RUNNING = """
+const done = arguments[arguments.length - 1];
+const loaded = performance.getEntriesByType('resource').map((e) => e.name.replace(/^.*\\//, ''));
+caches.keys().then((names) => done({
+  title: document.title,
+  script: document.querySelector('script[src]').getAttribute('src'),
+  modules: loaded.filter((name) => /\\.wasm$/.test(name)),
+  caches: names}), (e) => done({error: String(e)}));"""
+
+
+def running(zolt):
+    zolt.driver.set_script_timeout(30)
+    return zolt.driver.execute_async_script(RUNNING)
+
+
+def expect_running(zolt, build, what):
+    seen = running(zolt)
+    assert seen.get("title") == build.caption, f"{what}: the title is {seen}"
+    assert seen["script"] == build.script, f"{what}: the markup loads {seen['script']}"
+    assert set(seen["modules"]) <= {build.module}, f"{what}: modules {seen['modules']}"
+    return seen
+
+
+def keep_only_some_in_http_cache(zolt, build):
+    """The HTTP cache holds A's markup and script, not its module, as a tablet short of
+    room may have dropped it: only Chromium can empty its cache and refill it so."""
+    zolt.driver.execute_cdp_cmd("Network.enable", {})
+    zolt.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+    zolt.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    try:
+        zolt.driver.set_script_timeout(30)
+        fetched = zolt.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            Promise.all([...arguments].slice(0, -1).map((name) => fetch(name).then((r) => r.status)))
+              .then(done, (e) => done(String(e)));""", "index.html", build.script)
+        assert fetched == [200, 200], f"refilling the HTTP cache: {fetched}"
+    finally:
+        zolt.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+
+
+# Whether the worker of the build with the cache named arguments[0] has taken over: active,
+# and with the caches of every other build deleted.
+TAKEN_OVER = """
+const done = arguments[arguments.length - 1];
+Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()]).then(([r, names]) =>
+    done(!!r && !!r.active && r.active.state === 'activated' && names.length === 1 &&
+         names[0] === arguments[0]), (e) => done(String(e)));"""
+
+
+def next_loads_run(zolt, build):
+    """The next load runs `build`, or, once what that load started has settled (its look for
+    a new build, and where there is a worker, the new build's worker taking over), the one
+    after it. Returns which load did."""
+    zolt.reload()
+    looked_for_build(zolt)
+    if running(zolt).get("title") == build.caption:
+        return 1
+    if zolt.js("return !!navigator.serviceWorker"):
+        try:
+            wait_until("the new build's worker to take over", lambda: zolt.driver.
+                       execute_async_script(TAKEN_OVER, build.cache) is True, 60, interval=0.2)
+        except StepTimeout:
+            raise AssertionError(f"the new build's worker has not taken over: {running(zolt)}; "
+                                 f"{worker_state(zolt)}") from None
+    zolt.reload()
+    looked_for_build(zolt)
+    assert running(zolt).get("title") == build.caption, \
+        f"two loads after the deployment still run {running(zolt)}; {worker_state(zolt)}"
+    return 2
+
+
+def update_row(host_of, only_some_cached=False):
+    """A row: A opened (and, in a tab of its own, left open), B deployed, the next loads."""
+    def row(zolt, out):
+        if only_some_cached and zolt.desktop.browser.name != "chromium":
+            print(f"{row.__name__}: only Chromium can leave some files in its HTTP cache; "
+                  f"not run in {zolt.desktop.browser.name}", flush=True)
+            return
+        old = Build(zolt.desktop.server.folder, 30, CAPTION)
+        new = Build(zolt.desktop.changed_build, 20, CHANGED_CAPTION)
+        host = host_of(old.folder)
+        first_tab = zolt.driver.current_window_handle
+        old_tab = None
+        try:
+            zolt.start(url=host.url)
+            assert wait_worker(zolt) == [old.cache], "A's worker did not install"
+            looked_for_build(zolt)
+            expect_running(zolt, old, "A")
+            if only_some_cached:
+                keep_only_some_in_http_cache(zolt, old)
+            zolt.driver.switch_to.new_window("tab")
+            old_tab = zolt.driver.current_window_handle
+            zolt.start(url=host.url)
+            zolt.driver.switch_to.window(first_tab)
+            host.deploy(new.folder)
+            loads = next_loads_run(zolt, new)
+            expect_running(zolt, new, f"load {loads} after the deployment")
+            wait_until("only B's cache left", lambda: running(zolt)["caches"] == [new.cache], 30)
+            run_command(zolt, "Summe", "5")
+            expect_pane(zolt, sum_report(5, 15))
+            zolt.driver.switch_to.window(old_tab)
+            run_command(zolt, "Summe", "3")
+            expect_pane(zolt, sum_report(3, 6))
+            expect_running(zolt, old, "the tab left open on A")
+            print(f"{row.__name__}: load {loads} after the deployment ran B", flush=True)
+        finally:
+            if old_tab is not None:
+                zolt.driver.switch_to.window(old_tab)
+                zolt.driver.close()
+                zolt.driver.switch_to.window(first_tab)
+            host.stop()
+            old.remove()
+            new.remove()
+        zolt.start()
+    return row
+
+
+update_arrives = update_row(UntunedHost)
+update_arrives.__name__ = "update_arrives"
+update_arrives.seconds = 120
+update_arrives_over_some_cached = update_row(UntunedHost, only_some_cached=True)
+update_arrives_over_some_cached.__name__ = "update_arrives_over_some_cached"
+update_arrives_over_some_cached.seconds = 120
