@@ -4,6 +4,7 @@ cut off and nothing scrolls, a tap hits each button, and a prompt's field has th
 the tap that opened it is still being handled, as a tablet's keyboard needs."""
 
 import os
+import re
 
 from waiting import wait_until
 from window import CONTROLS, SCREEN, fit
@@ -61,6 +62,9 @@ def expect_tablet_fit(zolt, out, name, view):
     outside = [c.name for c, (left, top, width, height) in buttons
                if left < 0 or top < 0 or left + width > view[0] or top + height > view[1]]
     assert not outside, f"at {name}: {outside} cut off"
+    taps = zolt.js("""return [...document.querySelectorAll('button')]
+        .map((b) => getComputedStyle(b).touchAction)""")
+    assert set(taps) == {"manipulation"}, f"at {name}: buttons take taps as {set(taps)}"
     if name == SHOT:
         zolt.screenshot(os.path.join(out, "web-tablet-upright.png"))
     zolt.js(RECORD_TAPS)
@@ -77,11 +81,15 @@ def expect_tablet_fit(zolt, out, name, view):
 
 def fits_every_tablet(zolt, out):
     """Upright and across, iPads and an Android tablet: the fit is the one for the device's
-    own view, the page neither scrolls nor zooms out, and a tap hits each button."""
+    own view, the page neither scrolls nor zooms out, a tap hits each button and no button
+    zooms for a double tap, while the page leaves pinch-zoom to the user."""
     if zolt.desktop.browser.name != "chromium":
         print(f"fits_every_tablet: tablets are emulated by Chromium only; not run in "
               f"{zolt.desktop.browser.name}", flush=True)
         return
+    viewport = zolt.js("return document.querySelector('meta[name=viewport]').content")
+    assert not re.search(r"user-scalable\s*=\s*(no|0)|maximum-scale", viewport), \
+        f"the page forbids zooming: {viewport}"
     try:
         for name, view in TABLETS.items():
             expect_tablet_fit(zolt, out, name, view)
