@@ -258,9 +258,9 @@ APACHE_TLS = """\
 
 class StaticHost:
     """Debian's nginx or apache2 ("nginx", "apache"), a private instance under
-    `workdir`/<kind>, serving a copy of `folder` at the URL path `prefix` ("/" or a folder
+    `workdir`/<kind>-<port>, serving a copy of `folder` at the URL path `prefix` ("/" or a folder
     such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS for `tls` (a ThrowawayCA) under
-    its name. The copy lives in the server's own document root, <workdir>/<kind>/www, as an
+    its name. The copy lives in the server's own document root, that folder's www, as an
     administrator unpacks a build there.
 
     start() serves and returns the host once the server has written its pid and accepts on
@@ -274,14 +274,21 @@ class StaticHost:
         assert prefix.startswith("/") and prefix.endswith("/"), f"a prefix of {prefix!r}"
         self.kind, self.prefix, self.tls = kind, prefix, tls
         self.folder = os.path.abspath(folder)
-        self.home = os.path.join(os.path.abspath(workdir), kind + ("-tls" if tls else ""))
-        self.www = os.path.join(self.home, "www")
-        self.site = os.path.join(self.www, prefix.strip("/"))
-        self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir = (
-            os.path.join(self.home, name) for name in ("run", "log", "lock", "tmp"))
-        self.port = _free_port()
+        self.workdir = os.path.abspath(workdir)
+        self.port = None
+        self._take_port(_free_port())
         self.process = None
         self._deployed = False
+        self._started = False
+
+    def _take_port(self, port):
+        """The port and the folders named after it, so hosts in one work folder stay apart."""
+        self.port = port
+        self.home = os.path.join(self.workdir, f"{self.kind}{'-tls' if self.tls else ''}-{port}")
+        self.www = os.path.join(self.home, "www")
+        self.site = os.path.join(self.www, self.prefix.strip("/"))
+        self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir = (
+            os.path.join(self.home, name) for name in ("run", "log", "lock", "tmp"))
 
     @property
     def url(self):
@@ -310,6 +317,15 @@ class StaticHost:
     def start(self, folder=None):
         """Starts the server, on the port it had before, serving `folder` when given."""
         assert self.process is None, "the server is running"
+        try:
+            return self._start(folder)
+        except _PortTaken:
+            # Another process took the free port between its choice and the first start.
+            self._take_port(_free_port())
+            self._deployed = False
+            return self._start(folder)
+
+    def _start(self, folder):
         if folder is not None or not self._deployed:
             self.deploy(folder or self.folder)
         for path in (self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir):
@@ -326,13 +342,16 @@ class StaticHost:
         deadline = time.monotonic() + START_SECONDS
         while not (os.path.exists(self.pid_file) and _accepting(self.port)):
             if self.process.poll() is not None:
-                code, self.process = self.process.returncode, None
-                raise RuntimeError(f"{self.kind} ended with {code}:\n{self._log_tail()}")
+                code, self.process, log = self.process.returncode, None, self._log_tail()
+                if not self._started and "Address already in use" in log:
+                    raise _PortTaken(log)
+                raise RuntimeError(f"{self.kind} ended with {code}:\n{log}")
             if time.monotonic() > deadline:
                 self._end()
                 raise StepTimeout(f"{self.kind} not serving on port {self.port} within "
                                   f"{START_SECONDS} s:\n{self._log_tail()}")
             time.sleep(0.05)
+        self._started = True
         return self
 
     def stop(self):
@@ -409,3 +428,7 @@ class StaticHost:
         command = ["/usr/sbin/apache2", "-d", "/etc/apache2",
                    "-f", os.path.join(self.home, "server.conf"), "-DFOREGROUND"]
         return config, command, env
+
+
+class _PortTaken(Exception):
+    pass
