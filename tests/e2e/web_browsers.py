@@ -41,12 +41,20 @@ class Chromium:
     name = "chromium"
     early_probes = True
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, home=None, resolve=None):
+        """`home`: the HOME of chromedriver and Chromium, whose NSS database
+        ($HOME/.pki/nssdb) says which certificate authorities Chromium trusts beside the
+        system's. `resolve`: {name: address}, names Chromium resolves by itself."""
         self.workdir = workdir
+        self.home = home
+        self.resolve = resolve or {}
         self.driver = None
 
     def start(self):
         options = webdriver.ChromeOptions()
+        if self.resolve:
+            options.add_argument("--host-resolver-rules=" + ", ".join(
+                f"MAP {name} {address}" for name, address in self.resolve.items()))
         options.binary_location = CHROMIUM
         for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
                          "--disable-dev-shm-usage", f"--lang={LANGUAGE}",
@@ -55,7 +63,8 @@ class Chromium:
         options.add_experimental_option("prefs", {"intl.accept_languages": LANGUAGE})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=ChromeService(
-            CHROMEDRIVER, log_path=os.path.join(self.workdir, "chromedriver.log")),
+            CHROMEDRIVER, log_path=os.path.join(self.workdir, "chromedriver.log"),
+            env=dict(os.environ, HOME=self.home) if self.home else None),
             options=options)
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": PROBLEMS})
@@ -88,8 +97,12 @@ class WebKit:
     name = "webkit"
     early_probes = False
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, certificates=()):
+        """`certificates`: (host, certificate file) pairs, each a server's certificate that
+        WebKit accepts from that host (WebKitWebDriver's own capability; WebKit has no way
+        to be given a certificate authority or a name's address)."""
         self.workdir = workdir
+        self.certificates = list(certificates)
         self.driver = None
         self.bar = None
         self.desktop = Desktop(os.path.join(workdir, "desktop"), screen=WEBKIT_SCREEN,
@@ -99,7 +112,7 @@ class WebKit:
         self.desktop.start()  # puts its DISPLAY into this process's environment
         # WebKit takes the page's languages from the locale of the browser's process.
         os.environ.update(LANG="de_DE.UTF-8", LANGUAGE="de_DE", LC_ALL="")
-        options = webdriver.WebKitGTKOptions()
+        options = _WebKitOptions(self.certificates)
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
         self.driver = webdriver.WebKitGTK(
@@ -147,6 +160,22 @@ class WebKit:
                 self.driver = None
         finally:
             self.desktop.stop()
+
+
+class _WebKitOptions(webdriver.WebKitGTKOptions):
+    """Selenium's options for WebKitGTK, with the certificates WebKitWebDriver takes in its
+    browser options, which Selenium's own options cannot name."""
+
+    def __init__(self, certificates):
+        super().__init__()
+        self.certificates = certificates
+
+    def to_capabilities(self):
+        caps = super().to_capabilities()
+        if self.certificates:
+            caps[self.KEY]["certificates"] = [{"host": host, "certificateFile": path}
+                                              for host, path in self.certificates]
+        return caps
 
 
 BROWSERS = {browser.name: browser for browser in (Chromium, WebKit)}

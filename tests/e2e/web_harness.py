@@ -49,14 +49,18 @@ LOOK_SECONDS = 10
 class WebDesktop:
     """The page's server and one browser session, at the view of the X11 desktop's screen."""
 
-    def __init__(self, workdir, page, browser, axe_source=None, single_file=None,
-                 changed_build=None):
+    def __init__(self, workdir, page, browser, axe_source=None, single_file=None, server=None,
+                 browser_options=None, changed_build=None):
+        """`server`: what serves the page in place of a PageServer of `page`, with the same
+        start(), stop() and url (a web_hosts.StaticHost); `browser_options`: what the
+        browser's class takes beside its work folder; `changed_build`: the page built from a
+        copy with one source line changed, for the rows that deploy it over `page`."""
         self.workdir = os.path.abspath(workdir)
         self.changed_build = changed_build and os.path.abspath(changed_build)
         self.axe_source = axe_source
         self.single_file = single_file and os.path.abspath(single_file)
-        self.server = PageServer(os.path.abspath(page))
-        self.browser = BROWSERS[browser](self.workdir)
+        self.server = server or PageServer(os.path.abspath(page))
+        self.browser = BROWSERS[browser](self.workdir, **(browser_options or {}))
         self.driver = None
         self.look_stuck = False
 

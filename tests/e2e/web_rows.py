@@ -49,7 +49,8 @@ def main():
     # and the X server are ended on the way out.
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
     desktop = WebDesktop(os.path.join(args.output, "session"), args.page, args.browser,
-                         os.path.abspath(args.axe), args.single_file, args.changed_build)
+                         os.path.abspath(args.axe), args.single_file,
+                         changed_build=args.changed_build)
     return outcome(*run_table(TABLE, None, args.output, args.repeat, desktop,
                               lambda desktop, binary: WebZolt(desktop)), args.browser)
 

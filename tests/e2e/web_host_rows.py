@@ -1,0 +1,146 @@
+"""Rows for ZOLT's web package as a school serves it: the zip unpacked with its file times
+onto Debian's own nginx at the site's root, Apache in a folder /zolt/, and Apache over HTTPS
+under the school's name, each serving as the package sets it up; the page driven in Chromium
+or WebKitGTK through WebDriver.
+
+Usage: /usr/bin/python3 web_host_rows.py OUTPUT_DIR --zip ZOLT-WEB.zip --browser NAME
+       [--repeat N]
+Each server gets "Summe" 1000, a demo, and the page offline: opened, its service worker done,
+the server stopped, the page loaded again from the worker's cache, the server started again.
+Over plain HTTP the page is at 127.0.0.1, which browsers treat as a secure origin as they do
+no other plain address. Each server's rows run N times in a row in a browser session of its
+own, with no retry, and print as the other tables' do; the run ends with "N passed, N failed".
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from shared_rows import summe_1000  # noqa: E402
+from steps import expect_pane, run_command, sum_report  # noqa: E402
+from table import outcome, run_table  # noqa: E402
+from web_browsers import BROWSERS  # noqa: E402
+from web_checks import looked_for_build, wait_worker  # noqa: E402
+from web_harness import WebDesktop, WebZolt  # noqa: E402
+from web_hosts import SCHOOL, StaticHost, ThrowawayCA, unpack_zip  # noqa: E402
+from web_window import demo_figure  # noqa: E402
+
+
+class Served:
+    """One server as a WebDesktop's server, its page at 127.0.0.1 in place of the school's
+    name for a browser that cannot be told the name's address."""
+
+    def __init__(self, host, by_address=False):
+        self.host = host
+        self.by_address = by_address
+
+    @property
+    def url(self):
+        if self.host.tls and self.by_address:
+            return self.host.url.replace(f"//{self.host.tls.name}:", "//127.0.0.1:", 1)
+        return self.host.url
+
+    def start(self):
+        self.host.start()
+        return self
+
+    def stop(self):
+        self.host.stop()
+
+
+def offline(zolt, out):
+    """Loaded once, the page runs from its service worker's cache with the server gone, and
+    from the server again once it is back."""
+    host = zolt.desktop.server.host
+    cached = wait_worker(zolt)
+    assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
+    looked_for_build(zolt)
+    host.stop()
+    try:
+        zolt.reload()
+        looked_for_build(zolt)
+        assert zolt.js("return !!navigator.serviceWorker.controller"), \
+            "the page loaded with the server gone, but not from its service worker"
+        run_command(zolt, "Summe", "5")
+        expect_pane(zolt, sum_report(5, 15))
+    finally:
+        host.start()
+    zolt.reload()
+    looked_for_build(zolt)
+    run_command(zolt, "Summe", "3")
+    expect_pane(zolt, sum_report(3, 6))
+
+
+offline.seconds = 120
+
+
+def on_host(name, row):
+    """`row` on the server `name`, its page loaded afresh, its screenshots in a folder of
+    the server's own."""
+    def hosted(zolt, out):
+        zolt.start()
+        folder = os.path.join(out, name)
+        os.makedirs(folder, exist_ok=True)
+        row(zolt, folder)
+    hosted.__name__ = f"{name}_{row.__name__}"
+    hosted.seconds = getattr(row, "seconds", 90)
+    return hosted
+
+
+def server_version(kind):
+    command = ["/usr/sbin/nginx", "-v"] if kind == "nginx" else ["/usr/sbin/apache2", "-v"]
+    said = subprocess.run(command, capture_output=True, text=True, timeout=10)
+    words = (said.stdout + said.stderr).split()
+    return next((word for word in words if word.startswith(("nginx/", "Apache/"))), kind)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("output")
+    parser.add_argument("--zip", required=True, help="the web package, zolt-<version>-web.zip")
+    parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
+    parser.add_argument("--repeat", type=int, default=1)
+    args = parser.parse_args()
+    output = os.path.abspath(args.output)
+    os.makedirs(output, exist_ok=True)
+    # The stage's timeout ends the driver with SIGTERM: the browser, its driver, the servers
+    # and the X server are ended on the way out.
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
+
+    work = os.path.join(output, "hosts")
+    page = os.path.join(unpack_zip(args.zip, os.path.join(work, "unpacked")), "zolt")
+    ca = ThrowawayCA(work, SCHOOL)
+    hosts = {"nginx": StaticHost("nginx", work, page, "/"),
+             "apache_zolt": StaticHost("apache", work, page, "/zolt/"),
+             "https": StaticHost("apache", work, page, "/", tls=ca)}
+    if args.browser == "chromium":
+        options = {"home": ca.nss_home(os.path.join(work, "home")),
+                   "resolve": {ca.name: "127.0.0.1"}}
+    else:
+        # WebKitGTK resolves names only through the system's resolver, which a test may not
+        # change, and takes a server's certificate only for a host it is given.
+        options = {"certificates": [("127.0.0.1", ca.certificate)]}
+        print(f"hosts: WebKit cannot be told the address of {ca.name}: its HTTPS rows reach "
+              f"the school's server at 127.0.0.1, with the server's certificate given to it",
+              flush=True)
+    versions = {kind: server_version(kind) for kind in ("nginx", "apache")}
+    passed = failed = 0
+    for name, host in hosts.items():
+        scheme = "HTTPS" if host.tls else "HTTP"
+        print(f"hosts: {name}: {versions[host.kind]} over {scheme} at {host.prefix}", flush=True)
+        # A browser session of its own for each server: WebKit's session was seen to empty
+        # the first origins' caches once a third origin had cached the page.
+        desktop = WebDesktop(os.path.join(output, name, "session"), page, args.browser,
+                             server=Served(host, by_address=args.browser == "webkit"),
+                             browser_options=options)
+        table = [on_host(name, row) for row in (summe_1000, demo_figure, offline)]
+        counts = run_table(table, None, output, args.repeat, desktop,
+                           lambda desktop, binary: WebZolt(desktop))
+        passed, failed = passed + counts[0], failed + counts[1]
+    return outcome(passed, failed, f"{args.browser} on web servers")
+
+if __name__ == "__main__":
+    sys.exit(main())
