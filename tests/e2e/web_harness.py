@@ -56,6 +56,7 @@ class WebDesktop:
         browser's class takes beside its work folder; `changed_build`: the page built from a
         copy with one source line changed, for the rows that deploy it over `page`."""
         self.workdir = os.path.abspath(workdir)
+        self.page = os.path.abspath(page)
         self.changed_build = changed_build and os.path.abspath(changed_build)
         self.axe_source = axe_source
         self.single_file = single_file and os.path.abspath(single_file)

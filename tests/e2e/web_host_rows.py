@@ -4,9 +4,10 @@ under the school's name, each serving as the package sets it up; the page driven
 or WebKitGTK through WebDriver.
 
 Usage: /usr/bin/python3 web_host_rows.py OUTPUT_DIR --zip ZOLT-WEB.zip --browser NAME
-       [--repeat N]
-Each server gets "Summe" 1000, a demo, and the page offline: opened, its service worker done,
-the server stopped, the page loaded again from the worker's cache, the server started again.
+       --changed-build PAGE_FOLDER [--repeat N]
+Each server gets "Summe" 1000, a demo, the page offline (opened, its service worker done,
+the server stopped, the page loaded again from the worker's cache, the server started again)
+and an update: the zip's page dated weeks back, then the changed build deployed over it.
 Over plain HTTP the page is at 127.0.0.1, which browsers treat as a secure origin as they do
 no other plain address. Each server's rows run N times in a row in a browser session of its
 own, with no retry, and print as the other tables' do; the run ends with "N passed, N failed".
@@ -26,26 +27,34 @@ from web_browsers import BROWSERS  # noqa: E402
 from web_checks import looked_for_build, wait_worker  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_hosts import SCHOOL, StaticHost, ThrowawayCA, unpack_zip  # noqa: E402
+from web_updates import update_row  # noqa: E402
 from web_window import demo_figure  # noqa: E402
 
 
 class Served:
     """One server as a WebDesktop's server, its page at 127.0.0.1 in place of the school's
-    name for a browser that cannot be told the name's address."""
+    name for a browser that cannot be told the name's address, or at the school's name
+    (`by_name`) in place of 127.0.0.1, where plain HTTP is no secure origin."""
 
-    def __init__(self, host, by_address=False):
+    def __init__(self, host, by_address=False, by_name=None):
         self.host = host
         self.by_address = by_address
+        self.by_name = by_name
 
     @property
     def url(self):
         if self.host.tls and self.by_address:
             return self.host.url.replace(f"//{self.host.tls.name}:", "//127.0.0.1:", 1)
+        if self.by_name:
+            return self.host.url.replace("//127.0.0.1:", f"//{self.by_name}:", 1)
         return self.host.url
 
     def start(self):
         self.host.start()
         return self
+
+    def deploy(self, folder):
+        self.host.deploy(folder)
 
     def stop(self):
         self.host.stop()
@@ -77,6 +86,19 @@ def offline(zolt, out):
 offline.seconds = 120
 
 
+def update_on(template, served):
+    """The update rows on a server like `template`, a new one for each row, on an origin of
+    its own, reached as `served` (a Served's options) says."""
+    def host_of(folder):
+        host = StaticHost(template.kind, template.workdir, folder, template.prefix,
+                          tls=template.tls)
+        return Served(host.start(), **served)
+    update = update_row(host_of)
+    update.__name__ = "update_arrives"
+    update.seconds = 120
+    return update
+
+
 def on_host(name, row):
     """`row` on the server `name`, its page loaded afresh, its screenshots in a folder of
     the server's own."""
@@ -102,6 +124,8 @@ def main():
     parser.add_argument("output")
     parser.add_argument("--zip", required=True, help="the web package, zolt-<version>-web.zip")
     parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
+    parser.add_argument("--changed-build", required=True,
+                        help="the page built from a copy with one source line changed")
     parser.add_argument("--repeat", type=int, default=1)
     args = parser.parse_args()
     output = os.path.abspath(args.output)
@@ -116,7 +140,15 @@ def main():
     hosts = {"nginx": StaticHost("nginx", work, page, "/"),
              "apache_zolt": StaticHost("apache", work, page, "/zolt/"),
              "https": StaticHost("apache", work, page, "/", tls=ca)}
+    everywhere = (summe_1000, demo_figure, offline)
+    rows_of = {name: everywhere for name in hosts}
+    served = {name: {"by_address": args.browser == "webkit"} for name in hosts}
     if args.browser == "chromium":
+        # Plain HTTP under the school's name is no secure origin: no service worker, so an
+        # update there reaches the next load through the page's own look at its markup.
+        hosts["http_school"] = StaticHost("nginx", work, page, "/")
+        rows_of["http_school"] = (summe_1000,)
+        served["http_school"] = {"by_name": ca.name}
         options = {"home": ca.nss_home(os.path.join(work, "home")),
                    "resolve": {ca.name: "127.0.0.1"}}
     else:
@@ -130,13 +162,16 @@ def main():
     passed = failed = 0
     for name, host in hosts.items():
         scheme = "HTTPS" if host.tls else "HTTP"
-        print(f"hosts: {name}: {versions[host.kind]} over {scheme} at {host.prefix}", flush=True)
+        server = Served(host, **served[name])
+        print(f"hosts: {name}: {versions[host.kind]} over {scheme} at {host.prefix}, "
+              f"{server.url.split('//')[1].split(':')[0]}", flush=True)
         # A browser session of its own for each server: WebKit's session was seen to empty
         # the first origins' caches once a third origin had cached the page.
         desktop = WebDesktop(os.path.join(output, name, "session"), page, args.browser,
-                             server=Served(host, by_address=args.browser == "webkit"),
-                             browser_options=options)
-        table = [on_host(name, row) for row in (summe_1000, demo_figure, offline)]
+                             server=server, browser_options=options,
+                             changed_build=args.changed_build)
+        rows = (*rows_of[name], update_on(host, served[name]))
+        table = [on_host(name, row) for row in rows]
         counts = run_table(table, None, output, args.repeat, desktop,
                            lambda desktop, binary: WebZolt(desktop))
         passed, failed = passed + counts[0], failed + counts[1]

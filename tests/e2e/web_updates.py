@@ -4,8 +4,8 @@ older commit carries it; one browser profile from visit to visit. A is opened, B
 over it, and the next load, or at worst the one after, runs B whole: B's markup, B's module,
 B's cache and no cache of A left. A tab left open on A keeps working on A.
 
-A host is anything with `url`, `deploy(folder)` and `stop()`: PageServer in its untuned way
-here, the real servers of web_hosts.py as well."""
+A host is anything with `url`, `deploy(folder)` and `stop()`, made for each row on an origin
+of its own: PageServer in its untuned way here, the real servers of web_host_rows.py too."""
 
 import os
 import re
@@ -66,7 +66,7 @@ class UntunedHost:
 RUNNING = """
 const done = arguments[arguments.length - 1];
 const loaded = performance.getEntriesByType('resource').map((e) => e.name.replace(/^.*\\//, ''));
-caches.keys().then((names) => done({
+(self.caches ? caches.keys() : Promise.resolve([])).then((names) => done({
   title: document.title,
   script: document.querySelector('script[src]').getAttribute('src'),
   modules: loaded.filter((name) => /\\.wasm$/.test(name)),
@@ -112,11 +112,20 @@ Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()]).then(([r
          names[0] === arguments[0]), (e) => done(String(e)));"""
 
 
-def next_loads_run(zolt, build):
-    """The next load runs `build`, or, once what that load started has settled (its look for
+def workers(zolt):
+    """What the browser holds of the origin's worker, for a row's message."""
+    if not zolt.js("return !!navigator.serviceWorker"):
+        return "no service worker on this origin"
+    return worker_state(zolt)
+
+
+def next_loads_run(zolt, build, url):
+    """The next visit to `url` (a load as a link or a bookmark starts it, which unlike a reload
+    does not have the browser ask again for the markup it keeps) runs `build`, or, once what
+    that visit started has settled (its look for
     a new build, and where there is a worker, the new build's worker taking over), the one
     after it. Returns which load did."""
-    zolt.reload()
+    zolt.start(url=url)
     looked_for_build(zolt)
     if running(zolt).get("title") == build.caption:
         return 1
@@ -126,11 +135,11 @@ def next_loads_run(zolt, build):
                        execute_async_script(TAKEN_OVER, build.cache) is True, 60, interval=0.2)
         except StepTimeout:
             raise AssertionError(f"the new build's worker has not taken over: {running(zolt)}; "
-                                 f"{worker_state(zolt)}") from None
-    zolt.reload()
+                                 f"{workers(zolt)}") from None
+    zolt.start(url=url)
     looked_for_build(zolt)
     assert running(zolt).get("title") == build.caption, \
-        f"two loads after the deployment still run {running(zolt)}; {worker_state(zolt)}"
+        f"two loads after the deployment still run {running(zolt)}; {workers(zolt)}"
     return 2
 
 
@@ -141,14 +150,17 @@ def update_row(host_of, only_some_cached=False):
             print(f"{row.__name__}: only Chromium can leave some files in its HTTP cache; "
                   f"not run in {zolt.desktop.browser.name}", flush=True)
             return
-        old = Build(zolt.desktop.server.folder, 30, CAPTION)
+        old = Build(zolt.desktop.page, 30, CAPTION)
         new = Build(zolt.desktop.changed_build, 20, CHANGED_CAPTION)
         host = host_of(old.folder)
         first_tab = zolt.driver.current_window_handle
         old_tab = None
         try:
             zolt.start(url=host.url)
-            assert wait_worker(zolt) == [old.cache], "A's worker did not install"
+            # Plain HTTP other than from localhost has no worker and no cache of the page's.
+            worker = zolt.js("return !!navigator.serviceWorker")
+            if worker:
+                assert wait_worker(zolt) == [old.cache], "A's worker did not install"
             looked_for_build(zolt)
             expect_running(zolt, old, "A")
             if only_some_cached:
@@ -158,9 +170,10 @@ def update_row(host_of, only_some_cached=False):
             zolt.start(url=host.url)
             zolt.driver.switch_to.window(first_tab)
             host.deploy(new.folder)
-            loads = next_loads_run(zolt, new)
+            loads = next_loads_run(zolt, new, host.url)
             expect_running(zolt, new, f"load {loads} after the deployment")
-            wait_until("only B's cache left", lambda: running(zolt)["caches"] == [new.cache], 30)
+            left = [new.cache] if worker else []
+            wait_until("only B's cache left", lambda: running(zolt)["caches"] == left, 30)
             run_command(zolt, "Summe", "5")
             expect_pane(zolt, sum_report(5, 15))
             zolt.driver.switch_to.window(old_tab)
