@@ -14,9 +14,9 @@ DemoOriginWatch::DemoOriginWatch(QWidget& window) : window_(window) {
   });
 }
 
-void DemoOriginWatch::Start() {
+void DemoOriginWatch::Start(const DemoOriginDecision& decision) {
   if (decision_) return;
-  decision_.emplace(Client());
+  decision_ = decision;
   window_.installEventFilter(this);
   wait_.start();
 }

@@ -19,8 +19,9 @@ class DemoOriginWatch : public QObject {
 
   explicit DemoOriginWatch(QWidget& window);
 
-  // Call right before the window asks to be maximised; only the first call counts.
-  void Start();
+  // Call right before the window asks to be maximised, with the decision its activation
+  // began; only the first call counts.
+  void Start(const DemoOriginDecision& decision);
   // The origin; a call before anything settled it fixes it from the area the window has.
   Point Origin();
 

@@ -8,9 +8,11 @@
 #include <QShowEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "shell/application_title.h"
+#include "shell/window_activation.h"
 #include "shell/window_design.h"
 #include "ui/qt/text.h"
 
@@ -134,17 +136,21 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormActivate() {
-  SetColor(Colour(kActiveColour));
-  FitToScreen();
-  demo_origin_.Start();
+  std::optional<Screen> on;
+  if (const QScreen* screen = this->screen()) {
+    on = Screen{{screen->size().width(), screen->size().height()},
+                static_cast<int>(std::lround(screen->logicalDotsPerInch()))};
+  }
+  Activation activation = ActivateWindow(on, {width(), height()});
+  SetColor(Colour(activation.colour));
+  ApplyFit(activation.fit);
+  demo_origin_.Start(activation.demo_origin);
   setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void TForm1::FitToScreen() {
-  const QScreen* screen = this->screen();
-  if (screen == nullptr) return;
-  const int ppi = static_cast<int>(std::lround(screen->logicalDotsPerInch()));
-  fit_ = zolt::FitToScreen(screen->size().width(), screen->size().height(), ppi, DesignLayout());
+void TForm1::ApplyFit(const Fit& fit) {
+  if (fit.controls.empty()) return;
+  fit_ = fit;
   Place(controls_, Layout());
   QFont scaled = font();
   scaled.setPixelSize(fit_.font_pixels);

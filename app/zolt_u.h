@@ -61,7 +61,7 @@ class TForm1 : public qt::Form {
   qt::PaneWidget* MakePane();
   // Where the controls stand now: as designed until the activation has fitted them.
   std::vector<Rect> Layout() const;
-  void FitToScreen();
+  void ApplyFit(const Fit& fit);
 
   std::vector<QWidget*> controls_;  // in the design's order; the pane is null until made
   size_t pane_index_ = 0;

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "app/web/window_calls.h"
-#include "shell/demo_origin.h"
-#include "shell/fit_to_screen.h"
+#include "shell/window_activation.h"
 #include "shell/window_design.h"
 
 namespace zolt::web {
@@ -37,13 +36,15 @@ void BuildWindow() {
 }
 
 Point Activate() {
-  SetWindowColour(kActiveColour);
   const ClientSize view{ViewWidth(), ViewHeight()};
-  const Fit fit = FitToScreen(view.width, view.height, kCssPixelsPerInch, DesignLayout());
-  PlaceAll(fit.controls);
-  SetWindowFont(fit.font_pixels);
+  Activation activation = ActivateWindow(Screen{view, kCssPixelsPerInch}, view);
+  SetWindowColour(activation.colour);
+  PlaceAll(activation.fit.controls);
+  SetWindowFont(activation.fit.font_pixels);
   SetClientSize(view.width, view.height);
-  return DemoOriginOf(view);
+  // Nothing maximises a page: the window has settled on the view at once.
+  activation.demo_origin.WaitOver(view);
+  return activation.demo_origin.Origin(view);
 }
 
 }  // namespace zolt::web
