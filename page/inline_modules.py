@@ -1,11 +1,14 @@
 """The page's modules as one script: each module becomes a function that returns its exports,
 run after the modules it imports, with the program (the text that defines createZolt) in
-place of ./zolt.js. The single file and the served page's page.js are both made of it.
+place of ./zolt.js and the shell's control kinds in place of ./control_kinds.js. The single
+file and the served page's page.js are both made of it.
 
 The modules keep to the few forms of import and export this rewrites; any other form stops
 the build, so a new module cannot silently break either form of the page."""
 import re
 import sys
+
+from page_bridge import check_operations, control_kinds_module, project_of
 
 IMPORT_NAMED = re.compile(r'^import \{ ([\w, ]+) \} from "(\./[\w.]+)";$')
 IMPORT_ALL = re.compile(r'^import \* as (\w+) from "(\./[\w.]+)";$')
@@ -39,7 +42,9 @@ def rewrite(name, text):
 
 
 def modules_in_order(source, program):
-    """Every module the entry reaches, each after the ones it imports."""
+    """Every module the entry reaches, each after the ones it imports; the bridge to the
+    program checked on the way."""
+    check_operations((source / "page.js").read_text(encoding="utf-8"), program)
     done, order = set(), []
 
     def visit(name):
@@ -49,6 +54,9 @@ def modules_in_order(source, program):
         if name == "./zolt.js":
             order.append(f'modules["./zolt.js"] = (() => {{\n{program}\n'
                          "return { default: createZolt };\n})();\n")
+            return
+        if name == "./control_kinds.js":
+            order.append(control_kinds_module(project_of(source)))
             return
         code, imports = rewrite(name, (source / name[2:]).read_text(encoding="utf-8"))
         for imported in imports:

@@ -1,13 +1,17 @@
 // The window's client area and its controls, as the program describes and places them.
 
 import { queueClick } from "./click_queue.js";
+// Written by the page's build from the shell's ControlKind.
+import { BEVEL, PANE } from "./control_kinds.js";
 import { resizeSurface } from "./surface.js";
 
-// The kinds of the shell's table, in the order of its ControlKind.
-const PANE = 0;
-const BEVEL = 1;
-
 const area = document.getElementById("window");
+let pane = null;
+
+// The control of the pane's kind, once the program has added it.
+export function paneElement() {
+  return pane;
+}
 
 function newControl(kind, caption, command) {
   if (kind === PANE) {
@@ -35,6 +39,7 @@ function newControl(kind, caption, command) {
 export function addControl(name, kind, caption, command) {
   const control = newControl(kind, caption, command);
   control.id = name;
+  if (kind === PANE) pane = control;
   area.append(control);
 }
 
