@@ -1,9 +1,12 @@
-"""Holds the drivers' copy of the window (window.py) against the program's own table.
+"""Holds the drivers' copy of the window (window.py) against the program's own table, and
+their copy of its prompts and the demo's step (steps.ALL_PROMPTS, window.DEMO_STEP) against
+what the program does.
 
 Usage: /usr/bin/python3 design_check.py PROGRAM
 PROGRAM is zolt_window_design: with no argument it prints the design as one JSON object,
-with --fit WIDTH HEIGHT PPI the fit to that screen. The design is compared, and the fit for
-every screen the drivers run at and a few common others. Exits 0 when all is equal, else 1
+with --fit WIDTH HEIGHT PPI the fit to that screen, with --prompts each button's number of
+prompts, with --demo-step the demo's step. The design is compared, the fit for every screen
+the drivers run at and a few common others, the prompts and the step. Exits 0 when all is equal, else 1
 with every difference, one a line.
 """
 
@@ -11,6 +14,7 @@ import json
 import subprocess
 import sys
 
+import steps
 import window
 
 # (width, height, ppi): the drivers' screens in the logical pixels Qt fits to, the scaled
@@ -89,6 +93,10 @@ def _label(index, entry):
 
 def all_differences(program):
     found = list(differences("design", program_says(program), drivers_design()))
+    found += differences("prompts", program_says(program, "--prompts"),
+                         {caption: len(answers) for caption, answers in steps.ALL_PROMPTS})
+    found += differences("demo step", program_says(program, "--demo-step"),
+                         list(window.DEMO_STEP))
     for width, height, ppi in SCREENS:
         found += differences(f"fit {width}x{height} at {ppi} ppi",
                              named(program_says(program, "--fit", width, height, ppi)),
@@ -108,7 +116,7 @@ def main():
         print(line)
     screens = ", ".join(f"{w}x{h}@{ppi}" for w, h, ppi in SCREENS)
     verdict = f"{len(found)} difference(s)" if found else "equal"
-    print(f"the design and its fit to {screens}: {verdict}")
+    print(f"the design, its fit to {screens}, the prompts and the demo's step: {verdict}")
     return 1 if found else 0
 
 

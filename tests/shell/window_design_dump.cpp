@@ -1,14 +1,19 @@
-// Prints the window's design, or its fit to a screen, as JSON: the end-to-end drivers keep a
-// copy of both in Python, and a test holds that copy against this output.
+// Prints the window's design, its fit to a screen, how many prompts each button asks and how
+// far the demo's numbers stand apart, as JSON: the end-to-end drivers keep a copy of each in
+// Python, and a test holds that copy against this output.
 //   zolt_window_design                  the design
 //   zolt_window_design --fit W H PPI    the fit to a screen of W x H at PPI pixels per inch
+//   zolt_window_design --prompts        each button's number of prompts, every one cancelled
+//   zolt_window_design --demo-step      across and up from one level's number to the next
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
 
+#include "shell/command_shell.h"
 #include "shell/fit_to_screen.h"
 #include "shell/window_design.h"
+#include "tests/support/scripted_platform.h"
 
 namespace {
 
@@ -80,6 +85,43 @@ void PrintFit(int width, int height, int ppi) {
             << fit.font_pixels << "}\n";
 }
 
+// The prompts of one click on the button, each cancelled; the demo is given depth 0.
+size_t PromptsOf(zolt::Command command) {
+  zolt::testing::ScriptedPlatform platform;
+  if (command == zolt::Command::kDemo) platform.Answer("0");
+  zolt::CommandShell shell(platform, [] { return zolt::Point{300, 300}; });
+  shell.Click(command);
+  return platform.prompts.size();
+}
+
+void PrintPrompts() {
+  using zolt::Command;
+  std::cout << "{";
+  const char* separator = "";
+  for (const zolt::ControlDesign& c : zolt::kWindowControls) {
+    if (c.command == Command::kNone || c.command == Command::kEnd) continue;
+    const size_t prompts = PromptsOf(c.command);
+    if (prompts == 0) continue;
+    std::cout << separator << Quoted(c.caption) << ": " << prompts;
+    separator = ", ";
+  }
+  std::cout << "}\n";
+}
+
+// A demo of depth 1 draws level 1's number, then level 0's at the tip.
+void PrintDemoStep() {
+  zolt::testing::ScriptedPlatform platform;
+  platform.Answer("1");
+  zolt::CommandShell shell(platform, [] { return zolt::Point{300, 300}; });
+  shell.Click(zolt::Command::kDemo);
+  const auto& drawn = platform.all_drawings;
+  if (drawn.size() < 2) {
+    std::cerr << "zolt_window_design: the demo drew " << drawn.size() << " numbers\n";
+    std::exit(1);
+  }
+  std::cout << "[" << drawn[0].x - drawn[1].x << ", " << drawn[1].y - drawn[0].y << "]\n";
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -91,6 +133,14 @@ int main(int argc, char* argv[]) {
     PrintFit(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]));
     return 0;
   }
-  std::cerr << "usage: zolt_window_design [--fit WIDTH HEIGHT PPI]\n";
+  if (argc == 2 && std::string_view(argv[1]) == "--prompts") {
+    PrintPrompts();
+    return 0;
+  }
+  if (argc == 2 && std::string_view(argv[1]) == "--demo-step") {
+    PrintDemoStep();
+    return 0;
+  }
+  std::cerr << "usage: zolt_window_design [--fit WIDTH HEIGHT PPI | --prompts | --demo-step]\n";
   return 2;
 }
