@@ -7,6 +7,7 @@ Every load goes to an origin of its own, so no service worker of an earlier row 
 import os
 import re
 
+from steps import expect_pane, run_command, sum_report
 from waiting import wait_until
 from web_server import CUT, DROP, PageServer
 
@@ -119,7 +120,23 @@ def fault_in_program(zolt, out):
     reload_runs(zolt)
 
 
+def runs_without_wasm_type(zolt, out):
+    """A server that names no type for .wasm, as many do, still serves a page that runs: the
+    page reads its module as plain bytes."""
+    server = PageServer(zolt.desktop.server.folder,
+                        types={".wasm": "application/octet-stream"}).start()
+    try:
+        zolt.start(url=server.url)
+        run_command(zolt, "Summe", "5")
+        expect_pane(zolt, sum_report(5, 15))
+    finally:
+        zolt.kill()
+        server.stop()
+    zolt.start()
+
+
 FAILURE_ROWS = [
+    runs_without_wasm_type,
     served_failure("module_missing", MODULE, 404, "load", r"zolt\.[0-9a-f]+\.wasm: HTTP 404"),
     served_failure("module_refused", MODULE, 403, "load", r"zolt\.[0-9a-f]+\.wasm: HTTP 403"),
     served_failure("module_cut_short", MODULE, CUT, "damaged", r"wasm: \d+ Bytes, "),

@@ -9,6 +9,7 @@ Prints the page's address on its first line, then serves until it is ended.
 
 import functools
 import http.server
+import os
 import re
 import sys
 import threading
@@ -30,6 +31,10 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         if not self.server.untuned:
             self.send_header("Cache-Control", "no-cache")
         super().end_headers()
+
+    def guess_type(self, path):
+        own = self.server.types.get(os.path.splitext(path)[1])
+        return own or super().guess_type(path)
 
     def do_GET(self):
         fault = self.server.fault_of(self.path)
@@ -61,9 +66,11 @@ class PageServer:
     """Serves `folder` on 127.0.0.1, on a free port the first time, on the same one after a
     stop(), so the page keeps its origin, and with it its service worker and caches."""
 
-    def __init__(self, folder, untuned=False):
+    def __init__(self, folder, untuned=False, types=None):
+        """`types`: {extension: type} that this server names otherwise than TYPES."""
         self.folder = folder
         self.untuned = untuned
+        self.types = types or {}
         self.port = 0
         self.server = None
         self.faults = {}
@@ -86,6 +93,7 @@ class PageServer:
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
         self.server.daemon_threads = True
         self.server.untuned = self.untuned
+        self.server.types = self.types
         self.server.fault_of = self._fault_of
         self.port = self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
