@@ -8,9 +8,17 @@ from steps import (ALL_PROMPTS, conversion_report, expect_pane, expect_prompt, h
 from title_bars import expect_prompts_whole
 
 
+# The prompt "Summe" opens: its caption, its lines and what it suggests.
+SUMME_PROMPT = ("Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
+GUARD_TEXT = [" Fehler-Abbruch "]  # the guard's message, line by line
+# Permutationen 8: the number of lines, the first ones and the last.
+PERMUTATIONS_8 = (40323, [" ", " Permutationen von 8 Elementen = 40320", " ", "\tabcdefgh"],
+                  "\thabcdefg")
+
+
 def summe_1000(zolt, out):
     dialog, = run_command(zolt, "Summe", "1000")
-    expect_prompt(dialog, "Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
+    expect_prompt(dialog, *SUMME_PROMPT)
     zolt.wait_for_report()
     zolt.screenshot(os.path.join(out, "summe.png"))  # before copying selects the text
     expect_pane(zolt, sum_report(1000, 500500))
@@ -101,7 +109,7 @@ def overflow_the_power(zolt):
 
 def expect_guard_message(zolt, box, title="zolt"):
     """The guard's message box under the program's `title`, and no report after it."""
-    assert box.labels == [" Fehler-Abbruch "], f"message {box.labels!r}"
+    assert box.labels == GUARD_TEXT, f"message {box.labels!r}"
     assert box.title == title, f"message box titled {box.title!r}"
     zolt.wait_idle()  # a pane that came up would be shown by then
     assert zolt.pane_untouched(), "the pane changed"
@@ -118,10 +126,11 @@ def permutationen_8(zolt, out):
     zolt.wait_for_report(seconds=60)
     zolt.screenshot(os.path.join(out, "permutationen-8.png"))
     lines = zolt.read_pane(seconds=60)
-    assert len(lines) == 40323, f"{len(lines)} lines"
-    assert lines[:4] == [" ", " Permutationen von 8 Elementen = 40320", " ", "\tabcdefgh"]
-    assert lines[-1] == "\thabcdefg", f"last line {lines[-1]!r}"
-    assert len(set(lines[3:])) == 40320, "some arrangements repeat"
+    count, first, last = PERMUTATIONS_8
+    assert len(lines) == count, f"{len(lines)} lines"
+    assert lines[:len(first)] == first, f"begins {lines[:len(first)]!r}"
+    assert lines[-1] == last, f"last line {lines[-1]!r}"
+    assert len(set(lines[3:])) == count - 3, "some arrangements repeat"
 
 
 def hanoi_3(zolt, out):

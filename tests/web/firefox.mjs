@@ -3,19 +3,19 @@
 // with a "Summe" answered in its pause, "Permutationen" 8 and "Ende". Every wait is for a
 // state of the page, each bounded.
 //
-// Usage: node firefox.mjs URL OUTPUT_DIR [--repeat N]
-// Prints one line per row, "[round] row  time  ok" or FAILED with the reason, and ends with
-// "firefox: N passed, N failed".
+// Usage: node firefox.mjs URL OUTPUT_DIR TABLE_JSON [--repeat N]
+// TABLE_JSON holds what the rows expect, written from the other drivers' tables by
+// tests/e2e/firefox_table.py. Prints one line per row, "[round] row  time  ok" or FAILED with
+// the reason, and ends with "firefox: N passed, N failed".
 
-import { mkdirSync } from "node:fs";
+import { mkdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
-const [url, out, ...rest] = process.argv.slice(2);
+const [url, out, tableFile, ...rest] = process.argv.slice(2);
 const repeat = rest[0] === "--repeat" ? Number(rest[1]) : 1;
 const ROW_MS = 90_000;
-const CAPTIONS = ["Clear", "Demo", "Summe", "Produkt", "Potenz ", "GGT", "Permutationen",
-  "Hanoi-Türme", "Ende", "Konvert", "Rekonvert"];
+const TABLE = JSON.parse(readFileSync(tableFile, "utf8"));
 
 // What the page reports as going wrong, from before its first script on.
 function watchProblems() {
@@ -26,9 +26,6 @@ function watchProblems() {
   document.addEventListener("securitypolicyviolation",
     (e) => note("policy", `${e.violatedDirective} blocked ${e.blockedURI}`), true);
 }
-
-const sumReport = (n, total) => [" ", `  Rekursive Summe der ersten ${n} Zahlen`, " ",
-  `  1 + 2 + ... + ${n} = ${total}`, " "];
 
 function assert(condition, what) {
   if (!condition) throw new Error(what);
@@ -120,10 +117,10 @@ class Page {
   }
 
   async pane(lines, ms = 20_000) {
-    await this.waitFor(`the pane to show ${JSON.stringify(lines).slice(0, 80)}`, (text) => {
-      const pane = document.getElementById("RichEdit1");
+    await this.waitFor(`the pane to show ${JSON.stringify(lines).slice(0, 80)}`, (text, id) => {
+      const pane = document.getElementById(id);
       return !pane.hidden && pane.value === text;
-    }, ms, lines.join("\n"));
+    }, ms, lines.join("\n"), TABLE.pane);
   }
 
   async idle(ms = 20_000) {
@@ -147,10 +144,10 @@ class Page {
 // --- the rows ----------------------------------------------------------------------------
 
 async function start(zolt) {
-  const seen = await zolt.js(() => [document.title,
+  const seen = await zolt.js((pane) => [document.title,
     [...document.querySelectorAll("#window button")].map((b) => b.textContent).sort(),
-    document.getElementById("RichEdit1").hidden]);
-  assert(same(seen, ["ZOLT, Rekursive Algorithmen", [...CAPTIONS].sort(), true]),
+    document.getElementById(pane).hidden], TABLE.pane);
+  assert(same(seen, [TABLE.caption, [...TABLE.buttons].sort(), true]),
     `the page starts as ${JSON.stringify(seen)}`);
 }
 
@@ -178,9 +175,8 @@ async function policyHolds(zolt) {
 
 async function summe1000(zolt) {
   const [dialog] = await zolt.run("Summe", "1000");
-  assert(same(dialog, { title: "Rekursive Summen-Bildung", text: "10" }),
-    `prompt ${JSON.stringify(dialog)}`);
-  await zolt.pane(sumReport(1000, 500500));
+  assert(same(dialog, TABLE.summe_prompt), `prompt ${JSON.stringify(dialog)}`);
+  await zolt.pane(TABLE.sum_1000);
   await zolt.idle();
   await zolt.page.screenshot({ path: join(out, "firefox-summe.png") });
 }
@@ -192,22 +188,19 @@ async function fehlerAbbruch(zolt) {
     document.activeElement?.id === "message-box-ok");
   const box = await zolt.js(() => [document.getElementById("message-box-title").textContent,
     document.getElementById("message-box-text").textContent]);
-  assert(same(box, ["Zolt", " Fehler-Abbruch "]), `message ${JSON.stringify(box)}`);
+  assert(same(box, TABLE.guard), `message ${JSON.stringify(box)}`);
   await zolt.press("message-box", "Enter");
   await zolt.idle();
-  const pane = await zolt.js(() => [document.getElementById("RichEdit1").hidden,
-    document.getElementById("RichEdit1").value]);
+  const pane = await zolt.js((id) => [document.getElementById(id).hidden,
+    document.getElementById(id).value], TABLE.pane);
   assert(same(pane, [true, ""]), `the pane after the guard: ${JSON.stringify(pane)}`);
 }
 
 async function demoWithSumme(zolt) {
-  const depth = 2;
-  const [w, h] = await zolt.js(() => [document.getElementById("window").clientWidth,
+  const { depth, figure } = TABLE.demo;
+  const client = await zolt.js(() => [document.getElementById("window").clientWidth,
     document.getElementById("window").clientHeight]);
-  const [ox, oy] = [Math.floor(w / 3), Math.floor(h / 2)];
-  const figure = [];
-  for (let k = depth; k >= 0; k--) figure.push([ox + 24 * k, oy - 8 * k, String(k)]);
-  for (let k = 0; k <= depth; k++) figure.push([ox + 24 * k, oy + 8 * k, String(k)]);
+  assert(same(client, TABLE.view), `the window is ${client}, not the view ${TABLE.view}`);
   await zolt.run("Demo", String(depth));
   await zolt.waitFor("the demo's first number", () =>
     JSON.parse(document.getElementById("surface").dataset.texts).length > 0, 20_000);
@@ -216,7 +209,7 @@ async function demoWithSumme(zolt) {
   const paused = await zolt.texts();
   assert(paused.length <= depth + 1, `the way out began behind the prompt: ${paused}`);
   await zolt.answer("5");
-  await zolt.pane(sumReport(5, 15));
+  await zolt.pane(TABLE.sum_5);
   await zolt.waitFor("the whole figure", (f) => document.getElementById("surface").dataset.texts
     === f, 20_000, JSON.stringify(figure));
   await zolt.idle();
@@ -225,12 +218,14 @@ async function demoWithSumme(zolt) {
 async function permutationen8(zolt) {
   await zolt.run("Permutationen", "8");
   await zolt.idle(60_000);
-  const lines = (await zolt.js(() => document.getElementById("RichEdit1").value)).split("\n");
-  assert(lines.length === 40323, `${lines.length} lines`);
-  assert(same(lines.slice(0, 4), [" ", " Permutationen von 8 Elementen = 40320", " ",
-    "\tabcdefgh"]), `begins ${JSON.stringify(lines.slice(0, 4))}`);
-  assert(lines.at(-1) === "\thabcdefg", `ends ${JSON.stringify(lines.at(-1))}`);
-  assert(new Set(lines.slice(3)).size === 40320, "some arrangements repeat");
+  const { count, first, last } = TABLE.permutations_8;
+  const lines = (await zolt.js((id) => document.getElementById(id).value, TABLE.pane))
+    .split("\n");
+  assert(lines.length === count, `${lines.length} lines`);
+  assert(same(lines.slice(0, first.length), first),
+    `begins ${JSON.stringify(lines.slice(0, first.length))}`);
+  assert(lines.at(-1) === last, `ends ${JSON.stringify(lines.at(-1))}`);
+  assert(new Set(lines.slice(3)).size === count - 3, "some arrangements repeat");
 }
 
 async function ende(zolt) {
@@ -278,7 +273,7 @@ async function main() {
   let failed = 0;
   try {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 1024 });
+    await page.setViewport({ width: TABLE.view[0], height: TABLE.view[1] });
     await page.evaluateOnNewDocument(watchProblems);
     const zolt = new Page(page);
     for (let round = 1; round <= repeat; round++) {
