@@ -9,7 +9,8 @@ import sys
 
 from shared_rows import GUARD_TEXT, PERMUTATIONS_8, SUMME_PROMPT
 from steps import sum_report
-from web_window import TITLE, figure
+from web_harness import WebZolt
+from web_window import figure
 from window import BUTTONS, CAPTION, CONTROLS, SCREEN, demo_origin
 
 DEMO_DEPTH = 2
@@ -26,7 +27,7 @@ def table():
         "summe_prompt": {"title": caption, "text": suggested},
         "sum_1000": sum_report(1000, 500500),
         "sum_5": sum_report(5, 15),
-        "guard": [TITLE, "\n".join(GUARD_TEXT)],
+        "guard": [WebZolt.message_title, "\n".join(GUARD_TEXT)],
         # The window fills the view, so the demo's figure is the one of a client the view's
         # size.
         "demo": {"depth": DEMO_DEPTH, "figure": figure(demo_origin(SCREEN), DEMO_DEPTH)},

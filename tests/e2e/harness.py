@@ -214,6 +214,7 @@ class Zolt:
     """One run of the program on the desktop."""
 
     report_source = "a sanitizer report in zolt.log"
+    message_title = "zolt"  # the message boxes' title: the program file's name
 
     def __init__(self, desktop, binary):
         self.desktop = desktop

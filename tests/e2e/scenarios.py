@@ -12,9 +12,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa: E402
                          origin_of)
 from harness import Desktop, _extents, wait_until  # noqa: E402
-from shared_rows import (ende, fehler_abbruch, ggt, hanoi_3, konvert,  # noqa: E402
+from shared_rows import (clear, ende, fehler_abbruch, ggt, hanoi_3, konvert,  # noqa: E402
                          permutationen_3, permutationen_8, potenz, produkt, rekonvert,
-                         summe_1000, summe_cancelled, summe_fallback)
+                         summe_1000, summe_cancelled, summe_fallback, unhandled_failure)
 from steps import expect_pane, expect_prompt, run_command, sum_report  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
 from window import (BUTTON_TAB_ORDER, CONTROLS, SCREEN, accessible, demo_bound,  # noqa: E402
@@ -40,26 +40,6 @@ def tab_order(zolt, out):
     for expected in BUTTON_TAB_ORDER + BUTTON_TAB_ORDER[:1]:
         wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
         zolt.keys("Tab")
-
-
-def unhandled_failure(zolt, out):
-    """A base beyond the doubles: the failure box, no exponent prompt, and the program goes on."""
-    run_command(zolt, "Potenz ", "1e400")
-    box = zolt.message()
-    assert box.title == "zolt", f"failure box titled {box.title!r}"
-    assert any("Gleitkommaüberlauf" in label for label in box.labels), f"says {box.labels!r}"
-    zolt.wait_idle()  # a prompt that followed would be open by then
-    assert not zolt.dialog_open(), "a prompt followed the failure"
-    run_command(zolt, "Summe", "3")
-    expect_pane(zolt, sum_report(3, 6))
-
-
-def clear(zolt, out):
-    run_command(zolt, "Summe", "4")
-    assert zolt.pane_showing()
-    zolt.click("Clear")
-    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
-    assert zolt.pane_is_empty(), "Clear left text in the pane"
 
 
 def demo_figure(zolt, out):

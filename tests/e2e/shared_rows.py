@@ -6,6 +6,7 @@ import os
 from steps import (ALL_PROMPTS, conversion_report, expect_pane, expect_prompt, hanoi_report,
                    power_report, report, run_command, sum_report, value_report)
 from title_bars import expect_prompts_whole
+from waiting import wait_until
 
 
 # The prompt "Summe" opens: its caption, its lines and what it suggests.
@@ -119,6 +120,28 @@ def fehler_abbruch(zolt, out):
     """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
     overflow_the_power(zolt)
     expect_guard_message(zolt, zolt.message())
+
+
+def unhandled_failure(zolt, out):
+    """A base beyond the doubles: the failure box under the program's title, naming the
+    failure, no exponent prompt, and the program goes on."""
+    run_command(zolt, "Potenz ", "1e400")
+    box = zolt.message()
+    assert box.title == zolt.message_title, f"failure box titled {box.title!r}"
+    assert any("Gleitkommaüberlauf" in label for label in box.labels), f"says {box.labels!r}"
+    zolt.wait_idle()  # a prompt that followed would be open by then
+    assert not zolt.dialog_open(), "a prompt followed the failure"
+    run_command(zolt, "Summe", "3")
+    expect_pane(zolt, sum_report(3, 6))
+
+
+def clear(zolt, out):
+    """Clear hides the pane and empties it."""
+    run_command(zolt, "Summe", "4")
+    zolt.wait_for_report()
+    zolt.click("Clear")
+    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 10)
+    assert zolt.pane_is_empty(), "Clear left text in the pane"
 
 
 def permutationen_8(zolt, out):

@@ -101,6 +101,7 @@ class WebZolt:
     """One load of the page in the desktop's browser."""
 
     report_source = "the page reported problems"
+    message_title = "Zolt"  # the message boxes' title: the page has no program file's name
 
     def __init__(self, desktop, binary=None):
         self.desktop = desktop

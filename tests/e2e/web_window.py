@@ -8,7 +8,6 @@ from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_comm
 from waiting import wait_until
 from window import BUTTON_TAB_ORDER, TAB_ORDER, demo_bound, demo_number, demo_origin
 
-TITLE = "Zolt"  # the message boxes' title: the page has no program file to take it from
 DEMO_LABELS = ["Demo für rekursiven Stackaufbau", "und rekursiven Stackabbau ........"]
 
 
@@ -106,30 +105,10 @@ def tab_order(zolt, out):
         zolt.keys("Tab")
 
 
-def clear(zolt, out):
-    run_command(zolt, "Summe", "4")
-    zolt.wait_for_report()
-    zolt.click("Clear")
-    wait_until("the pane to hide", lambda: not zolt.pane_showing(), 10)
-    assert zolt.pane_is_empty(), "Clear left text in the pane"
-
-
 def fehler_abbruch(zolt, out):
     """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
     overflow_the_power(zolt)
-    expect_guard_message(zolt, zolt.message(key="Escape"), TITLE)
-
-
-def unhandled_failure(zolt, out):
-    """A base beyond the doubles: a message naming the failure, no exponent prompt, and the
-    page goes on."""
-    run_command(zolt, "Potenz ", "1e400")
-    box = zolt.message()
-    assert box.title == TITLE, f"failure box titled {box.title!r}"
-    assert box.labels not in ([], [""], [" Fehler-Abbruch "]), f"says {box.labels!r}"
-    zolt.wait_idle()
-    run_command(zolt, "Summe", "3")
-    expect_pane(zolt, sum_report(3, 6))
+    expect_guard_message(zolt, zolt.message(key="Escape"), zolt.message_title)
 
 
 def prompts_whole(zolt, out):
