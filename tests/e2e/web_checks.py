@@ -106,12 +106,9 @@ def looked_for_build(zolt, seconds=30):
                lambda: zolt.js("return document.documentElement.dataset.build || null"), seconds)
 
 
-def works_offline(zolt, out):
-    """Loaded once, the page runs from its cache with the server gone; a new build served
-    next replaces the old cache."""
-    server = zolt.desktop.server
-    page = server.folder
-    zolt.start()
+def runs_offline(zolt, server, restart):
+    """Once its worker has cached it, the page loads and runs from the worker with `server`
+    stopped; restart() brings a server back, however the row went. Returns the caches."""
     cached = wait_worker(zolt)
     assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
     looked_for_build(zolt)
@@ -119,12 +116,24 @@ def works_offline(zolt, out):
     try:
         zolt.reload()
         looked_for_build(zolt)
+        assert zolt.js("return !!navigator.serviceWorker.controller"), \
+            "the page loaded with the server gone, but not from its service worker"
         run_command(zolt, "Summe", "5")
         expect_pane(zolt, sum_report(5, 15))
     finally:
-        marker = f"build {secrets.token_hex(8)}"
-        build = new_build(server.folder, marker)
-        server.start(build)
+        restart()
+    return cached
+
+
+def works_offline(zolt, out):
+    """Loaded once, the page runs from its cache with the server gone; a new build served
+    next replaces the old cache."""
+    server = zolt.desktop.server
+    page = server.folder
+    zolt.start()
+    marker = f"build {secrets.token_hex(8)}"
+    build = new_build(page, marker)
+    cached = runs_offline(zolt, server, lambda: server.start(build))
     try:
         seen = []
         # The visit has the browser look for a new worker. Until that one is active the old one

@@ -24,7 +24,7 @@ from shared_rows import summe_1000  # noqa: E402
 from steps import expect_pane, run_command, sum_report  # noqa: E402
 from table import outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
-from web_checks import looked_for_build, wait_worker  # noqa: E402
+from web_checks import looked_for_build, runs_offline  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_hosts import SCHOOL, StaticHost, ThrowawayCA, unpack_zip  # noqa: E402
 from web_updates import update_row  # noqa: E402
@@ -64,19 +64,7 @@ def offline(zolt, out):
     """Loaded once, the page runs from its service worker's cache with the server gone, and
     from the server again once it is back."""
     host = zolt.desktop.server.host
-    cached = wait_worker(zolt)
-    assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
-    looked_for_build(zolt)
-    host.stop()
-    try:
-        zolt.reload()
-        looked_for_build(zolt)
-        assert zolt.js("return !!navigator.serviceWorker.controller"), \
-            "the page loaded with the server gone, but not from its service worker"
-        run_command(zolt, "Summe", "5")
-        expect_pane(zolt, sum_report(5, 15))
-    finally:
-        host.start()
+    runs_offline(zolt, host, host.start)
     zolt.reload()
     looked_for_build(zolt)
     run_command(zolt, "Summe", "3")
