@@ -170,6 +170,37 @@ def works_offline(zolt, out):
 works_offline.seconds = 180
 
 
+# How many files each of the origin's caches holds: [[name, count], ...].
+CACHED_FILES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then((names) => Promise.all(names.map(async (name) =>
+    [name, (await (await caches.open(name)).keys()).length]))).then(done, (e) => done(String(e)));"""
+EMPTY_CACHES = """
+const done = arguments[arguments.length - 1];
+caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name))))
+    .then(() => done(true), (e) => done(String(e)));"""
+
+
+def cached_files(zolt):
+    zolt.driver.set_script_timeout(30)
+    return zolt.driver.execute_async_script(CACHED_FILES)
+
+
+def offline_after_cache_emptied(zolt, out):
+    """The browser empties the page's cache, as one short of room may: the next load, online,
+    fills it again, and the page works offline after that."""
+    server = zolt.desktop.server
+    zolt.start()
+    wait_worker(zolt)
+    looked_for_build(zolt)
+    whole = cached_files(zolt)
+    assert zolt.driver.execute_async_script(EMPTY_CACHES) is True, "the caches stayed"
+    zolt.reload()
+    looked_for_build(zolt)
+    wait_until("the cache filled again", lambda: cached_files(zolt) == whole, 30, interval=0.2)
+    runs_offline(zolt, server, server.start)
+
+
 def single_file(zolt, out):
     """The page as one file, opened from a folder with no server, runs "Summe"."""
     zolt.start(url=pathlib.Path(zolt.desktop.single_file).as_uri())
