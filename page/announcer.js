@@ -10,3 +10,8 @@ export function announce(text) {
   region.textContent = said;
   last = said;
 }
+
+// Empties the region without a word.
+export function quiet() {
+  region.textContent = "";
+}

@@ -1,5 +1,6 @@
 // The window's client area and its controls, as the program describes and places them.
 
+import { afterNextPaint } from "./browser_turn.js";
 import { queueClick } from "./click_queue.js";
 // Written by the page's build from the shell's ControlKind.
 import { BEVEL, PANE } from "./control_kinds.js";
@@ -80,7 +81,12 @@ export function viewHeight() {
   return window.innerHeight;
 }
 
+// The focus goes to the restart button, which a screen reader says with the text above it: the
+// button that had it is gone with the window. Chromium tells a screen reader of the focus only
+// as it paints, and a focus given with the window's removal was heard as nothing; so it is
+// given a frame later.
 export function showEnded() {
   area.hidden = true;
   document.getElementById("ended").hidden = false;
+  afterNextPaint().then(() => document.getElementById("restart").focus());
 }

@@ -6,6 +6,7 @@ speech-dispatcher it talks to, get a home of their own: settings in memory, spee
 module that makes no sound, and a debug file written line by line.
 """
 
+import datetime
 import os
 import re
 import time
@@ -25,14 +26,37 @@ _SPEECHD_CONF = """AudioOutputMethod "libao"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 """
-_UTTERANCE = re.compile(r"^[\d:.]+ - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*\{[^\n]*\}$",
+_UTTERANCE = re.compile(r"^([\d:.]+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*\{[^\n]*\}$",
                         re.MULTILINE | re.DOTALL)
 _CONTINUATION = re.compile(r"\n {18}")  # how Orca indents the further lines of one entry
 
 
 def utterances(text):
     """Every utterance of a debug file's text, in order."""
-    return [_CONTINUATION.sub("\n", found) for found in _UTTERANCE.findall(text)]
+    return [said for _, said in timed_utterances(text)]
+
+
+def timed_utterances(text):
+    """Every utterance of a debug file's text, in order, each as (the time of day Orca wrote
+    it, in seconds, the utterance)."""
+    return [(_seconds_of_day(at), _CONTINUATION.sub("\n", found))
+            for at, found in _UTTERANCE.findall(text)]
+
+
+def _seconds_of_day(clock):
+    hours, minutes, seconds = clock.split(":")
+    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+
+
+def now_of_day():
+    """The time of day in seconds, on the clock Orca stamps its debug file with."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
+def seconds_from(earlier, later):
+    """How long from one time of day to another, also across midnight."""
+    return (later - earlier + 43200) % 86400 - 43200
 
 
 class Orca:
@@ -73,9 +97,13 @@ class Orca:
 
     def spoken(self):
         """Everything Orca has said so far, one entry per utterance."""
+        return [said for _, said in self.spoken_at()]
+
+    def spoken_at(self):
+        """Everything Orca has said so far, each as (time of day, utterance)."""
         try:
             with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
-                return utterances(debug.read())
+                return timed_utterances(debug.read())
         except FileNotFoundError:
             return []
 

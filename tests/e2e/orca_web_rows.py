@@ -1,0 +1,584 @@
+"""What Orca, Debian's screen reader, says of the web page in Firefox ESR or in Chromium, the
+page driven from the keyboard as a blind user drives it: Tab to a button, Space, and each
+prompt answered once Orca has said it.
+
+Usage: /usr/bin/python3 orca_web_rows.py PAGE_FOLDER OUTPUT_DIR --browser NAME [--repeat N]
+Serves the built page from 127.0.0.1 and runs the rows N times in a row in one browser on one
+private desktop with Orca started first, no retry. The browser is a user's, not a driven one:
+the keys go to it through the X server, and the page is read only through the accessibility
+tree it gives Orca.
+"""
+
+import os
+import signal
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Zolt, _accessible, _has_state, _text_of  # noqa: E402
+from screen_reader import (READY, ScreenReaderDesktop, now_of_day,  # noqa: E402
+                           seconds_from)
+from table import command_line, outcome, run_table  # noqa: E402
+from waiting import wait_until  # noqa: E402
+from web_server import PageServer  # noqa: E402
+from window import CAPTION, TAB_ORDER  # noqa: E402
+
+SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
+LOAD_SECONDS = 60  # a browser's first start, with a fresh profile
+PANE = "Ausgabe"
+ENDED = "ZOLT ist beendet."
+RESTART = "ZOLT neu starten"
+
+# A fresh profile that opens the page and nothing else: no first-run pages, no questions.
+FIREFOX_PREFS = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "startup.homepage_welcome_url": "",
+    "startup.homepage_welcome_url.additional": "",
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "datareporting.policy.firstRunURL": "",
+    "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "browser.translations.enable": False,
+    "browser.sessionstore.resume_from_crash": False,
+    "app.normandy.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "intl.accept_languages": "de-DE, de",
+}
+
+
+def _pref(value):
+    return "true" if value is True else "false" if value is False else f'"{value}"'
+
+
+class Firefox:
+    name = "firefox"
+
+    def command(self, profile, url):
+        os.makedirs(profile, exist_ok=True)
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
+            for key, value in FIREFOX_PREFS.items():
+                prefs.write(f'user_pref("{key}", {_pref(value)});\n')
+        return ["/usr/bin/firefox-esr", "--no-remote", "--profile", profile, url]
+
+    # Firefox builds its accessibility tree when it is told that a screen reader runs.
+    environment = {"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"}
+
+
+class Chromium:
+    name = "chromium"
+
+    def command(self, profile, url):
+        arguments = ["/usr/lib/chromium/chromium", f"--user-data-dir={profile}",
+                     "--force-renderer-accessibility", "--no-first-run",
+                     "--no-default-browser-check", "--disable-search-engine-choice-screen",
+                     "--password-store=basic", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync", "--disable-gpu",
+                     "--disable-features=Translate", "--lang=de-DE"]
+        if os.geteuid() == 0:
+            # Its sandbox refuses to run as root; the test type keeps the warning bar about
+            # that away, which Orca would read at every start.
+            arguments += ["--no-sandbox", "--test-type"]
+        return arguments + [url]
+
+    environment = {}
+
+
+BROWSERS = {browser.name: browser for browser in (Firefox, Chromium)}
+
+
+def normal(text):
+    """A text as compared here: Orca and the browsers collapse and trim blanks."""
+    return " ".join(text.split())
+
+
+class BrowserDesktop(ScreenReaderDesktop):
+    """The screen reader's desktop, the page's server, and one browser on it."""
+
+    def __init__(self, workdir, page, browser):
+        super().__init__(workdir)
+        self.server = PageServer(os.path.abspath(page))
+        self.browser = browser
+        self.browser_process = None
+
+    def start(self):
+        super().start()
+        self.server.start()
+
+    def launch(self):
+        """Starts the browser with the page: returns its process."""
+        profile = os.path.join(self.workdir, f"{self.browser.name}-profile")
+        self.browser_process = self._spawn(
+            self.browser.command(profile, self.server.url), f"{self.browser.name}.log",
+            {"LANG": "de_DE.UTF-8", "LANGUAGE": "de_DE", "LC_ALL": "",
+             **self.browser.environment})
+        return self.browser_process
+
+    def browser_running(self):
+        return self.browser_process is not None and self.browser_process.poll() is None
+
+    def stop(self):
+        try:
+            super().stop()
+        finally:
+            self.server.stop()
+
+
+class Node:
+    """What is read of one node of the page's tree."""
+
+    def __init__(self, node):
+        self.node = node
+        self.role = node.getRoleName()
+        self.name = node.name or ""
+
+
+class PageInBrowser(Zolt):
+    """One load of the page, read through the browser's accessibility tree."""
+
+    report_source = "the browser"
+
+    def __init__(self, desktop, binary=None):
+        super().__init__(desktop, binary)
+        self.document = None
+        self.left = False
+
+    # --- the load ----------------------------------------------------------------------
+
+    def start(self):
+        """Loads the page: the browser's first start, the restart button once "Ende" has
+        ended it, else a reload by F5."""
+        desktop = self.desktop
+        if not desktop.browser_running():
+            self.process = desktop.launch()
+        else:
+            self.process = desktop.browser_process
+            if self.restart_focused():
+                self.keys("space")
+            else:
+                self.keys("F5")
+        self.log = os.path.join(desktop.workdir, f"{desktop.browser.name}.log")
+        self.document = wait_until("the page's window", self._window_shown, LOAD_SECONDS)
+        self.window_node = self.document
+        return self
+
+    def _window_shown(self):
+        """The page's document once every button of the window is in it."""
+        document = self._document()
+        if document is None or _has_state(document, _accessible().STATE_BUSY):
+            return None
+        captions = {normal(node.name) for node in self._nodes(document)
+                    if node.getRoleName() == "push button"}
+        wanted = {normal(name) for name in TAB_ORDER if name != "RichEdit1"}
+        return document if wanted <= captions else None
+
+    def _document(self):
+        # Any application on this private desktop's bus: the browser may run the page in a
+        # process other than the one started.
+        level = [app for app in _accessible().Registry.getDesktop(0) if app is not None]
+        for _ in range(12):
+            below = []
+            for parent in level:
+                for child in parent:
+                    if child is None:
+                        continue
+                    if child.getRoleName() == "document web" and child.name == CAPTION:
+                        return child
+                    below.append(child)
+            level = below
+        return None
+
+    def _nodes(self, top, depth=8):
+        """Every node below `top`, depth first in document order."""
+        found = []
+
+        def walk(node, level):
+            for child in node:
+                if child is None:
+                    continue
+                found.append(child)
+                if level < depth:
+                    walk(child, level + 1)
+        walk(top, 1)
+        return found
+
+    def running(self):
+        return not self.left and self.desktop.browser_running() and self.document is not None \
+            and not self.restart_focused()
+
+    def kill(self):
+        """Leaves this load; the next row loads the page afresh."""
+        self.left = True
+
+    def sanitizer_report(self):
+        return None
+
+    def wait_idle(self, seconds=30):
+        pass
+
+    # --- the tree ----------------------------------------------------------------------
+
+    def focused(self):
+        """The focused node of the page, or None."""
+        pyatspi = _accessible()
+        document = self._document()
+        if document is None:
+            return None
+        for node in self._nodes(document):
+            if _has_state(node, pyatspi.STATE_FOCUSED):
+                return Node(node)
+        return None
+
+    def focused_button(self):
+        """The caption of the focused button, "Ausgabe" for the pane, else None."""
+        node = self.focused()
+        return node.name if node is not None and node.role in ("push button", "entry") \
+            else None
+
+    def restart_focused(self):
+        try:
+            node = self.focused()
+        except Exception:
+            return False
+        return node is not None and node.role == "push button" and node.name == RESTART
+
+    def _dialog(self):
+        document = self._document()
+        if document is None:
+            return None
+        for node in self._nodes(document, depth=3):
+            if node.getRoleName() in ("dialog", "alert"):
+                return node
+        return None
+
+    def dialog_open(self):
+        return self._dialog() is not None
+
+    def _read(self, dialog):
+        """(caption, question, the field's text) of an open dialog."""
+        question = field = None
+        for node in self._nodes(dialog):
+            role = node.getRoleName()
+            if role == "label" and question is None:
+                question = normal(_text_of(node))
+            elif role == "entry":
+                field = _text_of(node)
+        return dialog.name, question, field
+
+    def prompt(self, seconds=5):
+        """(caption, question, text) of the open prompt, once its field has the focus."""
+        def ready():
+            dialog = self._dialog()
+            focused = self.focused()
+            return dialog is not None and focused is not None and focused.role == "entry" \
+                and self._read(dialog)
+        return wait_until("a prompt", ready, seconds)
+
+    def _closed(self, shown):
+        def gone():
+            dialog = self._dialog()
+            return dialog is None or self._read(dialog) != shown
+        wait_until("the dialog to close", gone)
+
+    def answer(self, text, seconds=5, typed_by=None):
+        """Types `text` over the prompt's selected suggestion, by `typed_by` when given, and
+        presses Enter; returns the time of day of the Enter."""
+        caption, question, _ = self.prompt(seconds)
+        if typed_by is not None:
+            typed_by()
+        else:
+            self.type(text)
+        wait_until(f"{text!r} in the prompt", lambda: self.prompt(1)[2] == text)
+        entered = now_of_day()
+        self.keys("Return")
+        self._closed((caption, question, text))
+        return entered
+
+    def cancel(self, seconds=5):
+        shown = self.prompt(seconds)
+        self.keys("Escape")
+        self._closed(shown)
+
+    def message(self, seconds=10):
+        """The caption of the open message box, which is then closed with Enter on its OK."""
+        def ready():
+            dialog = self._dialog()
+            focused = self.focused()
+            return dialog is not None and focused is not None and focused.name == "OK" \
+                and dialog
+        box = wait_until("a message box with the focus on OK", ready, seconds)
+        caption = box.name
+        self.keys("Return")
+        wait_until("the message box to close", lambda: self._dialog() is None)
+        return caption
+
+    def pane_showing(self):
+        document = self._document()
+        return any(node.getRoleName() == "entry" and node.name == PANE
+                   for node in self._nodes(document, depth=3))
+
+    def announcer(self):
+        """The page's live region."""
+        document = self._document()
+        for node in self._nodes(document, depth=3):
+            attributes = dict(a.split(":", 1) for a in node.getAttributes() if ":" in a)
+            if attributes.get("live") == "polite":
+                return node
+        raise AssertionError("no polite live region in the page")
+
+    def texts(self):
+        """Every name and text of the page's tree."""
+        found = []
+        for node in self._nodes(self._document()):
+            found.append(node.name or "")
+            try:
+                found.append(_text_of(node))
+            except NotImplementedError:
+                pass
+        return found
+
+
+# --- what Orca says ------------------------------------------------------------------------
+
+
+def button_said(caption):
+    return f"{normal(caption)} push button"
+
+
+def wait_said(zolt, text, mark, seconds=SAY_SECONDS):
+    """Waits until an utterance after `mark` holds `text`, blanks collapsed; returns the index
+    after it."""
+    wanted = normal(text)
+    return zolt.desktop.orca._wait_for_utterance(lambda said: wanted in normal(said), mark,
+                                                  seconds, f"Orca did not say {text!r}")
+
+
+def expect_said_once(zolt, text, mark):
+    """Waits until Orca has said `text` after `mark`, and fails if it said it more than once:
+    the live region and the pane must not both reach it."""
+    wait_said(zolt, text, mark)
+    said = [s for s in zolt.desktop.orca.said_since(mark) if normal(text) in normal(s)]
+    assert len(said) == 1, f"Orca said {text!r} {len(said)} times: {said!r}"
+
+
+def said_at(zolt, text, mark):
+    """The time of day Orca said `text`, the first time after `mark`."""
+    spoken = zolt.desktop.orca.spoken_at()[mark:]
+    return next(at for at, said in spoken if normal(text) in normal(said))
+
+
+def tab_order(zolt):
+    """The captions Tab visits in the window, the pane by its name once it is shown."""
+    showing = zolt.pane_showing()
+    return [PANE if name == "RichEdit1" else name for name in TAB_ORDER
+            if name != "RichEdit1" or showing]
+
+
+def tab_to(zolt, caption):
+    """Moves the focus to the button by Tab, backwards by Shift+Tab: in a browser, Tab past
+    the window's last button goes on into the browser's own bar."""
+    order = [normal(name) for name in tab_order(zolt)]
+    for _ in range(len(order) + 2):
+        focused = zolt.focused_button()
+        if focused is not None and normal(focused) == normal(caption):
+            return
+        back = focused is not None and normal(focused) in order and \
+            order.index(normal(focused)) > order.index(normal(caption))
+        zolt.keys("shift+Tab" if back else "Tab")
+        wait_until("the focus to move", lambda: zolt.focused_button() != focused, 3)
+    raise AssertionError(f"Tab never reached {caption!r}")
+
+
+def press(zolt, caption):
+    """Tab to the button, then Space; returns the mark of what Orca says from then on."""
+    tab_to(zolt, caption)
+    mark = zolt.desktop.orca.mark()
+    zolt.keys("space")
+    return mark
+
+
+def prompt_said(zolt, mark, caption, question, suggestion):
+    """Waits until the prompt is shown and Orca has said its question and its suggested value;
+    returns the index after. Its caption is the_prompt_caption's."""
+    shown = zolt.prompt(SAY_SECONDS)
+    assert (shown[0], shown[1]) == (caption, normal(question)), f"the page asks {shown!r}"
+    for text in (question, suggestion):
+        wait_said(zolt, text, mark)
+    return zolt.desktop.orca.mark()
+
+
+def answer_once_said(zolt, mark, caption, question, suggestion, answer):
+    """Answers a prompt at a blind user's pace: once Orca has said it, types the answer, each
+    key once Orca has echoed the one before, and Enter after the last echo. Returns (the mark
+    after the echo, the time of day of the Enter)."""
+    orca = zolt.desktop.orca
+    mark = prompt_said(zolt, mark, caption, question, suggestion)
+    echoed = []
+
+    def type_each_key_once_echoed():
+        for key in answer:
+            key_mark = orca.mark()
+            zolt.type(key)
+            echoed.append(orca.wait_for_echo(key, key_mark, SAY_SECONDS))
+    entered = zolt.answer(answer, typed_by=type_each_key_once_echoed)
+    return max(echoed, default=mark), entered
+
+
+def expect_focus_on(zolt, caption):
+    wait_until(f"the focus on {caption!r}", lambda: normal(zolt.focused_button() or "") ==
+               normal(caption), 5)
+
+
+# --- the rows ------------------------------------------------------------------------------
+
+
+def the_start(zolt, out):
+    """A fresh load: the page's title, and the first button, at the load (as Firefox reads
+    the page's first line) or at the first Tab, which gives it the focus."""
+    zolt.kill()
+    mark = zolt.desktop.orca.mark()
+    zolt.start()
+    wait_said(zolt, CAPTION, mark, LOAD_SECONDS)
+    zolt.keys("Tab")
+    expect_focus_on(zolt, "Clear")
+    wait_said(zolt, button_said("Clear"), mark)
+
+
+def the_first_prompt(zolt, out):
+    """The prompt's caption, question and suggestion; cancelled, it reports with the
+    suggestion, and the focus is back on the button."""
+    mark = press(zolt, "Summe")
+    prompt_said(zolt, mark, "Rekursive Summen-Bildung", "Zahlen von 1 bis 1000", "10")
+    zolt.cancel()
+    wait_said(zolt, "Rekursive Summe der ersten 10 Zahlen. 1 + 2 + ... + 10 = 55", mark)
+    expect_focus_on(zolt, "Summe")
+    expect_said_once(zolt, "1 + 2 + ... + 10 = 55", mark)
+
+
+def the_prompt_caption(zolt, out):
+    """Each prompt is said with its caption as a dialog, a command's second prompt too."""
+    orca = zolt.desktop.orca
+    caption = "Rekursive Potenzbildung"
+    mark = press(zolt, "Potenz ")
+    missing = []
+    for question, suggestion in (("Reelle Grundzahl (1 ..10)", "2"),
+                                 ("Ganze Hochzahl (1 .. 10)", "3")):
+        after, _ = answer_once_said(zolt, mark, caption, question, suggestion, "2")
+        # Before the answer's first key: what was said of the prompt as it opened.
+        if not any(normal(f"{caption} dialog") in normal(said)
+                   for said in orca.spoken()[mark:after]):
+            missing.append(question)
+        mark = after
+    wait_said(zolt, "= 4", mark)
+    assert not missing, f"the caption was not said with {missing!r}"
+
+
+def summe_1000(zolt, out):
+    """The report's lines are said once, without the blank ones, and the focus stays on the
+    button."""
+    mark = press(zolt, "Summe")
+    mark, entered = answer_once_said(zolt, mark, "Rekursive Summen-Bildung",
+                                     "Zahlen von 1 bis 1000", "10", "1000")
+    report = "Rekursive Summe der ersten 1000 Zahlen. 1 + 2 + ... + 1000 = 500500"
+    wait_said(zolt, report, mark)
+    expect_focus_on(zolt, "Summe")
+    print(f"    the report said {seconds_from(entered, said_at(zolt, report, mark)):.2f} s "
+          "after Enter", flush=True)
+    expect_said_once(zolt, "500500", mark)
+
+
+def tab_through_the_window(zolt, out):
+    """From "Clear" on, Tab says each button by its caption in the window's order, and the
+    shown pane by its name."""
+    assert zolt.pane_showing(), "the pane is hidden"
+    tab_to(zolt, "Clear")
+    mark = zolt.desktop.orca.mark()
+    for caption in tab_order(zolt)[1:]:
+        zolt.keys("Tab")
+        mark = wait_said(zolt, PANE if caption == PANE else button_said(caption), mark)
+
+
+def potenz_fehler_abbruch(zolt, out):
+    """1e300 squared: both prompts said whole, the guard's message said as an alert, and no
+    report."""
+    orca = zolt.desktop.orca
+    mark = press(zolt, "Potenz ")
+    mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
+                               "Reelle Grundzahl (1 ..10)", "2", "1e300")
+    mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
+                               "Ganze Hochzahl (1 .. 10)", "3", "2")
+    wait_said(zolt, "Fehler-Abbruch", mark)
+    alert = [s for s in orca.said_since(mark) if "Fehler-Abbruch" in s]
+    assert any("alert" in s for s in alert) or any(
+        "alert" in s for s in orca.said_since(mark)), f"not said as an alert: {alert!r}"
+    zolt.message()
+    wait_said(zolt, button_said("Potenz "), mark)
+    expect_focus_on(zolt, "Potenz ")
+    reports = [said for said in orca.said_since(mark) if "^" in said]
+    assert not reports, f"a report was said: {reports!r}"
+
+
+def permutationen_5(zolt, out):
+    """A listing of more than 8 lines is said as its count."""
+    mark = press(zolt, "Permutationen")
+    mark, _ = answer_once_said(zolt, mark, "Rekursive Permutationen",
+                               "Elemente-Anzahl von 1 bis 8", "4", "5")
+    expect_said_once(zolt, "Permutationen von 5 Elementen = 120. 120 Zeilen", mark)
+
+
+def demo_3(zolt, out):
+    """Each of the 8 steps is said as it is drawn, in the order drawn, each once; the numbers
+    themselves stay out of the tree."""
+    orca = zolt.desktop.orca
+    mark = press(zolt, "Demo")
+    mark, _ = answer_once_said(zolt, mark, "Rekursions-Tiefe (0..20)",
+                               "Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau "
+                               "........", "10", "3")
+    steps = [f"Aufruf Ebene {k}" for k in (3, 2, 1, 0)] + \
+            [f"Rückkehr Ebene {k}" for k in (0, 1, 2, 3)]
+    region = zolt.announcer()
+    # The last step reaches the tree as it is drawn.
+    wait_until("the last step in the live region",
+               lambda: normal(_text_of(region)) == steps[-1], 20, interval=0.01)
+    drawn = now_of_day()
+    orca.wait_for_all(steps, mark, SAY_SECONDS)
+    said = [normal(s).rstrip(".") for s in orca.said_since(mark) if "Ebene" in s]
+    assert said == steps, f"Orca said {said!r}"
+    print(f"    the last step said {seconds_from(drawn, said_at(zolt, steps[-1], mark)):.2f} s "
+          "after it was drawn", flush=True)
+    numbers = [t for t in zolt.texts() if normal(t) in ("0", "1", "2", "3")]
+    assert not numbers, f"the demo's numbers are in the tree: {numbers!r}"
+
+
+def ende(zolt, out):
+    """ "Ende" says that ZOLT has ended, and the button that starts it again has the focus."""
+    mark = press(zolt, "Ende")
+    wait_said(zolt, ENDED, mark)
+    wait_said(zolt, button_said(RESTART), mark)
+    wait_until("the focus on the restart button", zolt.restart_focused, 5)
+
+
+TABLE = [the_start, the_first_prompt, summe_1000, tab_through_the_window,
+         potenz_fehler_abbruch, permutationen_5, demo_3, the_prompt_caption, ende]
+
+
+def main():
+    def more(parser):
+        parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
+        parser.add_argument("--rows", help="the names of the rows to run, by commas")
+    args = command_line("page", more)
+    table = [row for row in TABLE if not args.rows or row.__name__ in args.rows.split(",")]
+    signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
+    desktop = BrowserDesktop(os.path.join(args.output, "desktop"), args.page,
+                             BROWSERS[args.browser]())
+    passed, failed = run_table(table, None, args.output, args.repeat, desktop,
+                               lambda desktop, binary: PageInBrowser(desktop))
+    orca = getattr(desktop, "orca", None)
+    if orca is not None:
+        print(f"Orca said {READY!r} {orca.start_seconds:.1f} s after its start")
+    return outcome(passed, failed, f"orca in {args.browser}")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
