@@ -13,8 +13,8 @@
 
 namespace zolt {
 
-CommandShell::CommandShell(Platform& platform, std::function<Point()> demo_origin)
-    : platform_(platform), commands_platform_(platform), demo_origin_(std::move(demo_origin)) {}
+CommandShell::CommandShell(FrontEnd& front_end, std::function<Point()> demo_origin)
+    : platform_(front_end), commands_platform_(platform_), demo_origin_(std::move(demo_origin)) {}
 
 void CommandShell::Click(Command command) noexcept {
   if (command == Command::kNone) return;
