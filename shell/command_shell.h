@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "shell/batched_platform.h"
+#include "shell/command_table.h"
 #include "shell/spoken_platform.h"
-#include "shell/window_design.h"
 #include "ui/platform.h"
 
 namespace zolt {
