@@ -3,52 +3,40 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/scripted_platform.h"
 
 namespace zolt {
 namespace {
 
+using testing::Drawing;
+using testing::RecordedPrompt;
 using testing::ScriptedPlatform;
 
-// Records every operation that reaches it, with what it was given.
-class Calls : public ScriptedPlatform {
- public:
-  std::string InputBox(const std::string& caption, const std::string& prompt,
-                       const std::string& default_text) override {
-    calls += "I(" + caption + "," + prompt + "," + default_text + ")";
-    return "42";
-  }
-  void ShowMessage(const std::string& text) override { calls += "M(" + text + ")"; }
-  void TextOut(int x, int y, const std::string& text, const std::string& alternative) override {
-    calls +=
-        "T(" + std::to_string(x) + "," + std::to_string(y) + "," + text + "," + alternative + ")";
-  }
-  void Repaint() override { calls += "R"; }
-  void ProcessMessages() override { calls += "P"; }
-  uint32_t TickCount() override {
-    calls += "C";
-    return 7;
-  }
-  void ReportDone(const std::string& spoken) override { calls += "D(" + spoken + ")"; }
-  void Quit() override { calls += "Q"; }
-
-  std::string calls;
-};
-
 TEST(PlatformWrapperTest, PassesEveryOperationOnUnchanged) {
-  Calls target;
+  ScriptedPlatform target;
+  target.Answer("42");
+  target.clock = 7;
   target.separator = ";";
   PlatformWrapper wrapper(target);
   EXPECT_EQ(wrapper.InputBox("a", "b", "c"), "42");
   wrapper.ShowMessage("m");
   wrapper.TextOut(3, 4, "5", "fünf");
-  wrapper.Repaint();
   wrapper.ProcessMessages();
   EXPECT_EQ(wrapper.TickCount(), 7u);
   wrapper.ReportDone("r");
   wrapper.Quit();
-  EXPECT_EQ(target.calls, "I(a,b,c)M(m)T(3,4,5,fünf)RPCD(r)Q");
+  EXPECT_EQ(target.prompts, (std::vector<RecordedPrompt>{{"a", "b", "c"}}));
+  EXPECT_EQ(target.messages, std::vector<std::string>{"m"});
+  EXPECT_EQ(target.drawings, (std::vector<Drawing>{{"5", 3, 4}}));
+  EXPECT_EQ(target.alternatives, std::vector<std::string>{"fünf"});
+  EXPECT_EQ(target.events_processed, 1);
+  EXPECT_EQ(target.reports_said, std::vector<std::string>{"r"});
+  EXPECT_EQ(target.quits, 1);
+  wrapper.Repaint();
+  EXPECT_EQ(target.repaints, 1);
+  EXPECT_TRUE(target.drawings.empty());
   EXPECT_EQ(wrapper.DecimalSeparator(), ";");
   EXPECT_EQ(&wrapper.Pane(), &target.pane);
   EXPECT_EQ(&wrapper.target(), &target);
