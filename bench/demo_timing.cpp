@@ -18,6 +18,7 @@
 #include "app/zolt_u.h"
 #include "bench/offscreen.h"
 #include "commands/clear_all.h"
+#include "ui/platform_wrapper.h"
 
 namespace {
 
@@ -27,27 +28,21 @@ double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 
 // Passes every operation on to the window's platform, noting when each pause of Delay
 // starts and ends: a pause starts with a tick reading that no event processing preceded.
-class PauseClock : public zolt::Platform {
+class PauseClock : public zolt::PlatformWrapper {
  public:
-  explicit PauseClock(zolt::Platform& real) : real_(real) {}
+  explicit PauseClock(zolt::Platform& real) : PlatformWrapper(real) {}
 
-  std::string InputBox(const std::string& c, const std::string& p, const std::string& d) override {
-    return real_.InputBox(c, p, d);
-  }
-  void ShowMessage(const std::string& text) override { real_.ShowMessage(text); }
-  zolt::OutputPane& Pane() override { return real_.Pane(); }
   void TextOut(int x, int y, const std::string& text, const std::string& alternative) override {
     EndPause();
     drawings.push_back(Clock::now());
-    real_.TextOut(x, y, text, alternative);
+    PlatformWrapper::TextOut(x, y, text, alternative);
   }
-  void Repaint() override { real_.Repaint(); }
   void ProcessMessages() override {
     processed_ = true;
-    real_.ProcessMessages();
+    PlatformWrapper::ProcessMessages();
   }
   uint32_t TickCount() override {
-    const uint32_t tick = real_.TickCount();
+    const uint32_t tick = PlatformWrapper::TickCount();
     const Clock::time_point now = Clock::now();
     if (!processed_) {
       EndPause();
@@ -58,9 +53,6 @@ class PauseClock : public zolt::Platform {
     processed_ = false;
     return tick;
   }
-  std::string DecimalSeparator() const override { return real_.DecimalSeparator(); }
-  void ReportDone(const std::string& spoken) override { real_.ReportDone(spoken); }
-  void Quit() override { real_.Quit(); }
 
   void EndPause() {
     if (in_pause_) pauses.push_back(Ms(last_read_ - start_));
@@ -71,7 +63,6 @@ class PauseClock : public zolt::Platform {
   std::vector<Clock::time_point> drawings;
 
  private:
-  zolt::Platform& real_;
   bool processed_ = false;
   bool in_pause_ = false;
   Clock::time_point start_;

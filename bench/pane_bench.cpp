@@ -1,10 +1,12 @@
-// 40,320 lines added one at a time to the window's visible pane, against one insert of the
-// same text into a plain QPlainTextEdit of the same size and settings.
+// 40,320 lines added one at a time to the window's visible pane through the shell's batch,
+// against one insert of the same text into a plain QPlainTextEdit of the same size and
+// settings.
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include "app/zolt_u.h"
 #include "bench/bench_support.h"
+#include "shell/batched_platform.h"
 
 namespace {
 
@@ -13,13 +15,14 @@ using zolt::bench::SecondsOf;
 void AddEachLine(benchmark::State& state, zolt::TForm1* form) {
   const std::vector<std::string> lines = zolt::bench::TabAndEightLetters();
   zolt::qt::PaneWidget& pane = *form->RichEdit1();
-  pane.Show();
+  zolt::BatchedPane batch(pane);
+  batch.Show();
   for (auto _ : state) {
-    pane.Clear();
+    batch.Clear();
     QCoreApplication::processEvents();
     state.SetIterationTime(SecondsOf([&] {
-      for (const std::string& line : lines) pane.Add(line);
-      pane.Flush();
+      for (const std::string& line : lines) batch.Add(line);
+      batch.Flush();
       QCoreApplication::processEvents();
     }));
     if (pane.document()->blockCount() != 40320) state.SkipWithError("lines missing");

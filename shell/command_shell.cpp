@@ -3,18 +3,12 @@
 #include <exception>
 #include <utility>
 
-#include "algorithms/arithmetic_commands.h"
-#include "algorithms/base_conversion_commands.h"
-#include "algorithms/demo.h"
-#include "algorithms/hanoi.h"
-#include "algorithms/permutations.h"
-#include "commands/clear_all.h"
 #include "shell/failure_text.h"
 
 namespace zolt {
 
-CommandShell::CommandShell(Platform& platform, std::function<Point()> demo_origin)
-    : platform_(platform), commands_platform_(platform), demo_origin_(std::move(demo_origin)) {}
+CommandShell::CommandShell(FrontEnd& front_end, std::function<Point()> demo_origin)
+    : platform_(front_end), commands_platform_(platform_), demo_origin_(std::move(demo_origin)) {}
 
 void CommandShell::Click(Command command) noexcept {
   if (command == Command::kNone) return;
@@ -46,31 +40,7 @@ bool CommandShell::End() noexcept {
 }
 
 void CommandShell::Run(Command command) {
-  switch (command) {
-    case Command::kClear:
-      return ClearAll(commands_platform_);
-    case Command::kDemo:
-      return DemoCommand(commands_platform_, demo_origin_());
-    case Command::kSum:
-      return SumCommand(commands_platform_);
-    case Command::kProduct:
-      return ProductCommand(commands_platform_);
-    case Command::kPower:
-      return PowerCommand(commands_platform_);
-    case Command::kGcd:
-      return GcdCommand(commands_platform_);
-    case Command::kPermutations:
-      return PermutationsCommand(commands_platform_);
-    case Command::kHanoi:
-      return HanoiCommand(commands_platform_);
-    case Command::kToBase:
-      return ToBaseCommand(commands_platform_);
-    case Command::kFromBase:
-      return FromBaseCommand(commands_platform_);
-    case Command::kNone:
-    case Command::kEnd:
-      return;
-  }
+  if (const CommandRun run = RowOf(command).run) run(commands_platform_, demo_origin_);
 }
 
 }  // namespace zolt

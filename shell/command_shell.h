@@ -4,16 +4,18 @@
 #pragma once
 #include <functional>
 
+#include "shell/batched_platform.h"
+#include "shell/command_table.h"
 #include "shell/spoken_platform.h"
-#include "shell/window_design.h"
 #include "ui/platform.h"
 
 namespace zolt {
 
 class CommandShell {
  public:
-  // `demo_origin` gives the demo's tip when a demo starts.
-  CommandShell(Platform& platform, std::function<Point()> demo_origin);
+  // The commands run on `front_end` with the pane's lines batched; `demo_origin` gives the
+  // demo's tip when a demo starts.
+  CommandShell(FrontEnd& front_end, std::function<Point()> demo_origin);
 
   // Runs `command`; "Ende" ends the program as End does.
   void Click(Command command) noexcept;
@@ -26,7 +28,7 @@ class CommandShell {
  private:
   void Run(Command command);
 
-  Platform& platform_;
+  BatchedPlatform platform_;
   SpokenPlatform commands_platform_;
   std::function<Point()> demo_origin_;
   int running_commands_ = 0;

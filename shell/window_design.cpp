@@ -31,34 +31,4 @@ const ControlDesign& ControlNamed(std::string_view name) {
   return *found;
 }
 
-std::string_view CommandName(Command command) {
-  switch (command) {
-    case Command::kNone:
-      return "";
-    case Command::kClear:
-      return "clear";
-    case Command::kDemo:
-      return "demo";
-    case Command::kSum:
-      return "sum";
-    case Command::kProduct:
-      return "product";
-    case Command::kPower:
-      return "power";
-    case Command::kGcd:
-      return "gcd";
-    case Command::kPermutations:
-      return "permutations";
-    case Command::kHanoi:
-      return "hanoi";
-    case Command::kEnd:
-      return "end";
-    case Command::kToBase:
-      return "to_base";
-    case Command::kFromBase:
-      return "from_base";
-  }
-  return "";
-}
-
 }  // namespace zolt

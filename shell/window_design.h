@@ -1,32 +1,17 @@
 // The main window as it was designed: every control with its name, kind, caption, place,
-// tab position and command, and the window's own caption, colours, font and sizes. Each
-// front end builds its window from this one table.
+// tab position and command (shell/command_table.h), and the window's own caption, colours, font and
+// sizes. Each front end builds its window from this one table.
 #pragma once
 #include <array>
 #include <string_view>
 #include <vector>
 
+#include "shell/command_table.h"
 #include "shell/fit_to_screen.h"
 
 namespace zolt {
 
 enum class ControlKind { kPane, kBevel, kButton };
-
-// What a click on a control does.
-enum class Command {
-  kNone,
-  kClear,
-  kDemo,
-  kSum,
-  kProduct,
-  kPower,
-  kGcd,
-  kPermutations,
-  kHanoi,
-  kEnd,
-  kToBase,
-  kFromBase,
-};
 
 struct ControlDesign {
   std::string_view name;
@@ -94,7 +79,5 @@ Design DesignLayout();
 std::vector<size_t> TabOrder();
 // The design of the control named `name`; the program's own names only.
 const ControlDesign& ControlNamed(std::string_view name);
-// The command's name in words, as the test drivers name it.
-std::string_view CommandName(Command command);
 
 }  // namespace zolt

@@ -51,4 +51,11 @@ class Platform {
   virtual void Quit() = 0;
 };
 
+// A front end's own platform: its raw operations, the pane's two steps included. It writes
+// what it is told when it is told; the shell batches the pane's lines on top of it.
+class FrontEnd : public Platform {
+ public:
+  FrontEndPane& Pane() override = 0;
+};
+
 }  // namespace zolt

@@ -101,6 +101,15 @@ TEST_F(CommandShellTest, ANestedCommandThatFailsInAPauseLeavesTheDemoToFinish) {
   EXPECT_EQ(shell_.RunningCommands(), 0);
 }
 
+TEST_F(CommandShellTest, AListingReachesThePaneInOneWriteBeforeItIsSpoken) {
+  platform_.Answer("8");
+  shell_.Click(Command::kPermutations);
+  EXPECT_EQ(platform_.pane.lines.size(), 40323);
+  EXPECT_EQ(platform_.pane.writes, 1);
+  EXPECT_EQ(platform_.reports_said,
+            std::vector<std::string>{"Permutationen von 8 Elementen = 40320. 40320 Zeilen"});
+}
+
 TEST_F(CommandShellTest, TheDemoStartsFromTheOriginItIsGiven) {
   platform_.Answer("0");
   shell_.Click(Command::kDemo);

@@ -2,10 +2,23 @@
 
 namespace zolt::testing {
 
-void ScriptedPane::Add(const std::string& line) {
+void ScriptedPane::Reserve(const std::string& line) {
   if (line.size() + 1 > capacity - used_) throw PaneFull();
-  lines.push_back(line);
   used_ += line.size() + 1;
+}
+
+void ScriptedPane::Add(const std::string& line) {
+  Reserve(line);
+  lines.push_back(line);
+}
+
+void ScriptedPane::Write(const std::string& written) {
+  ++writes;
+  size_t start = 0;
+  for (size_t end = written.find('\n'); end != std::string::npos; end = written.find('\n', start)) {
+    lines.push_back(written.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 std::string ScriptedPlatform::InputBox(const std::string& caption, const std::string& prompt,

@@ -12,18 +12,23 @@
 
 namespace zolt::testing {
 
-class ScriptedPane : public OutputPane {
+class ScriptedPane : public FrontEndPane {
  public:
   void Clear() override {
     lines.clear();
     used_ = 0;
   }
   // Each line takes its characters plus one for its line break out of `capacity`.
+  void Reserve(const std::string& line) override;
+  // Counts the writes in `writes`, and takes each line break for the end of a line.
+  void Write(const std::string& written) override;
+  // Keeps the line whole, whatever it holds, and counts no write.
   void Add(const std::string& line) override;
   void Show() override { visible = true; }
   void Hide() override { visible = false; }
 
   std::vector<std::string> lines;
+  int writes = 0;  // the batches written, lines added one by one not counted
   bool visible = false;
   size_t capacity = std::numeric_limits<size_t>::max();
 
@@ -50,7 +55,7 @@ struct Drawing {
   }
 };
 
-class ScriptedPlatform : public Platform {
+class ScriptedPlatform : public FrontEnd {
  public:
   // Queues the text typed into the next prompt; Cancel() queues a cancelled prompt.
   // A prompt with nothing queued is cancelled, and so is every prompt after Quit.
@@ -62,7 +67,7 @@ class ScriptedPlatform : public Platform {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& default_text) override;
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  OutputPane& Pane() override { return pane; }
+  ScriptedPane& Pane() override { return pane; }
   void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
   void Repaint() override;
   void ProcessMessages() override;

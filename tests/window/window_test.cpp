@@ -334,8 +334,7 @@ class WindowTest : public QObject {
     QVERIFY_THROWS_EXCEPTION(PaneFull, pane.Add(""));
     QCOMPARE(pane.Lines(), QStringList({"abc", "defg"}));
     pane.Clear();
-    pane.Add("");  // an empty first line is a line too
-    pane.Flush();
+    pane.Add("");  // an empty first line is a line too, written before the next one comes
     pane.Add("x");
     QCOMPARE(pane.Lines(), QStringList({"", "x"}));
   }

@@ -10,10 +10,6 @@ void PaneOnDemand::Hide() {
   if (widget_ != nullptr) widget_->Hide();
 }
 
-void PaneOnDemand::Flush() {
-  if (widget_ != nullptr) widget_->Flush();
-}
-
 void PaneOnDemand::Announce(const std::string& report) {
   if (!report.empty()) Widget().Announce(report);
 }

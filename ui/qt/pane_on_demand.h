@@ -10,18 +10,18 @@
 
 namespace zolt::qt {
 
-class PaneOnDemand : public OutputPane {
+class PaneOnDemand : public FrontEndPane {
  public:
   // `make` builds the widget in its window; the window owns it.
   explicit PaneOnDemand(std::function<PaneWidget*()> make) : make_(std::move(make)) {}
 
-  void Add(const std::string& line) override { Widget().Add(line); }
+  void Reserve(const std::string& line) override { Widget().Reserve(line); }
+  void Write(const std::string& lines) override { Widget().Write(lines); }
   // An unmade pane is empty and hidden already.
   void Clear() override;
   void Show() override { Widget().Show(); }
   void Hide() override;
 
-  void Flush();
   void Announce(const std::string& report);
 
   // The widget, made now if it was not yet.

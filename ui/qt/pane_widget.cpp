@@ -1,6 +1,7 @@
 #include "ui/qt/pane_widget.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "ui/qt/text.h"
 
@@ -33,53 +34,38 @@ PaneWidget::PaneWidget(QWidget* parent)
   hide();
 }
 
-void PaneWidget::Add(const std::string& line) {
+void PaneWidget::Reserve(const std::string& line) {
   const size_t needed = Utf16Length(line) + 1;
   if (needed > capacity_ - used_) throw PaneFull();
-  // Whoever forgets to flush, the event loop does it before it handles anything else.
-  if (pending_.empty()) {
-    QMetaObject::invokeMethod(
-        this, [this] { Flush(); }, Qt::QueuedConnection);
-  }
-  pending_ += line;
-  pending_ += '\n';
   used_ += needed;
 }
 
 void PaneWidget::Clear() {
-  pending_.clear();
   used_ = 0;
   lines_in_widget_ = 0;
   clear();
 }
 
-void PaneWidget::Show() {
-  Flush();
-  show();
-}
+void PaneWidget::Show() { show(); }
 
-void PaneWidget::Hide() {
-  Flush();
-  hide();
-}
+void PaneWidget::Hide() { hide(); }
 
-void PaneWidget::Flush() {
-  if (pending_.empty()) return;
-  const auto new_lines = static_cast<size_t>(std::count(pending_.begin(), pending_.end(), '\n'));
-  pending_.pop_back();  // appendPlainText starts the new lines itself
+void PaneWidget::Write(const std::string& lines) {
+  if (lines.empty()) return;
+  const auto new_lines = static_cast<size_t>(std::count(lines.begin(), lines.end(), '\n'));
+  // appendPlainText starts the new lines itself.
+  QString text = ToQt(std::string_view(lines).substr(0, lines.size() - 1));
   // A widget holding one empty line counts as empty and would give that line to the next one.
-  if (lines_in_widget_ > 0 && document()->isEmpty()) pending_.insert(pending_.begin(), '\n');
+  if (lines_in_widget_ > 0 && document()->isEmpty()) text.prepend(QChar('\n'));
   lines_in_widget_ += new_lines;
-  appendPlainText(ToQt(pending_));
-  pending_.clear();
+  appendPlainText(text);
 }
 
 void PaneWidget::Announce(const std::string& report) {
   if (!report.empty()) voice_.Say(ToQt(report));
 }
 
-QStringList PaneWidget::Lines() {
-  Flush();
+QStringList PaneWidget::Lines() const {
   if (lines_in_widget_ == 0) return {};
   return toPlainText().split(QChar('\n'));
 }

@@ -11,23 +11,20 @@
 
 namespace zolt::qt {
 
-// Lines handed to Add wait in a batch and reach the widget in one insert when Flush runs:
-// the platform flushes before control can return to the event loop or a dialog opens, so
-// what the user sees is the same as with one insert per line, at a fraction of the cost.
-class PaneWidget : public QPlainTextEdit, public OutputPane {
+// Lines are written in one insert each time the shell's batch hands them over.
+class PaneWidget : public QPlainTextEdit, public FrontEndPane {
  public:
   explicit PaneWidget(QWidget* parent = nullptr);
 
   // Throws PaneFull when the line and its line break do not fit into the capacity left.
-  void Add(const std::string& line) override;
+  void Reserve(const std::string& line) override;
+  void Write(const std::string& lines) override;
   void Clear() override;
   void Show() override;
   void Hide() override;
 
-  // Hands the waiting lines to the widget.
-  void Flush();
-  // Every line the pane holds, the waiting ones included.
-  QStringList Lines();
+  // Every line the pane holds.
+  QStringList Lines() const;
   // Has a screen reader say `report`, unless it is empty.
   void Announce(const std::string& report);
   // The last report said, as the accessibility tree holds it; empty after none.
@@ -37,9 +34,8 @@ class PaneWidget : public QPlainTextEdit, public OutputPane {
   void SetCapacity(size_t characters) { capacity_ = characters; }
 
  private:
-  std::string pending_;  // waiting lines, each ending in '\n'
   size_t lines_in_widget_ = 0;
-  size_t used_ = 0;  // characters taken, waiting lines included
+  size_t used_ = 0;  // characters taken, reserved lines included
   size_t capacity_ = std::numeric_limits<size_t>::max();
   Announcer voice_;  // in the window, since the pane may be hidden
 };

@@ -42,29 +42,20 @@ QtPlatform::~QtPlatform() { form_.removeEventFilter(locale_watcher_.get()); }
 
 std::string QtPlatform::InputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& default_text) {
-  pane_.Flush();
   return FromQt(qt::InputBox(&form_, ToQt(caption), ToQt(prompt), ToQt(default_text)));
 }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-  pane_.Flush();
   qt::MessageBox(&form_, title_, ToQt(text));
 }
 
 void QtPlatform::TextOut(int x, int y, const std::string& text, const std::string& alternative) {
-  pane_.Flush();
   form_.TextOut(QPoint(x, y), ToQt(text), ToQt(alternative));
 }
 
-void QtPlatform::Repaint() {
-  pane_.Flush();
-  form_.RepaintAll();
-}
+void QtPlatform::Repaint() { form_.RepaintAll(); }
 
-void QtPlatform::ProcessMessages() {
-  pane_.Flush();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
+void QtPlatform::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 uint32_t QtPlatform::TickCount() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -72,10 +63,7 @@ uint32_t QtPlatform::TickCount() {
   return static_cast<uint32_t>(static_cast<uint64_t>(ms));
 }
 
-void QtPlatform::ReportDone(const std::string& spoken) {
-  pane_.Flush();
-  pane_.Announce(spoken);
-}
+void QtPlatform::ReportDone(const std::string& spoken) { pane_.Announce(spoken); }
 
 // Qt's event loops all end at once, a modal prompt's too, and the main loop as soon as control
 // returns to it.

@@ -11,7 +11,7 @@
 
 namespace zolt::qt {
 
-class QtPlatform : public Platform {
+class QtPlatform : public FrontEnd {
  public:
   // Dialogs open over `form` and carry `title` when they have no caption of their own.
   QtPlatform(Form& form, PaneOnDemand& pane, QString title);
@@ -22,7 +22,7 @@ class QtPlatform : public Platform {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& default_text) override;
   void ShowMessage(const std::string& text) override;
-  OutputPane& Pane() override { return pane_; }
+  PaneOnDemand& Pane() override { return pane_; }
   void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
   void Repaint() override;
   void ProcessMessages() override;

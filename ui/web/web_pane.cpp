@@ -4,30 +4,12 @@
 
 namespace zolt::web {
 
-void WebPane::Add(const std::string& line) {
-  pending_ += line;
-  pending_ += '\n';
-}
+void WebPane::Write(const std::string& lines) { AppendToPane(lines); }
 
-void WebPane::Clear() {
-  pending_.clear();
-  ClearPane();
-}
+void WebPane::Clear() { ClearPane(); }
 
-void WebPane::Show() {
-  Flush();
-  ShowPane(true);
-}
+void WebPane::Show() { ShowPane(true); }
 
-void WebPane::Hide() {
-  Flush();
-  ShowPane(false);
-}
-
-void WebPane::Flush() {
-  if (pending_.empty()) return;
-  AppendToPane(pending_);
-  pending_.clear();
-}
+void WebPane::Hide() { ShowPane(false); }
 
 }  // namespace zolt::web

@@ -6,21 +6,16 @@
 
 namespace zolt::web {
 
-// Lines handed to Add wait in a batch and reach the textarea as one string when Flush runs:
-// the platform flushes before the browser gets a turn or a dialog opens, so the user sees the
-// same as with one write per line, and 40,000 lines cost one DOM write instead of 40,000.
-class WebPane : public OutputPane {
+// Lines reach the textarea as one string each time the shell's batch hands them over, so a
+// listing of 40,000 lines costs one DOM write.
+class WebPane : public FrontEndPane {
  public:
-  void Add(const std::string& line) override;
+  // The textarea takes every listing.
+  void Reserve(const std::string& /*line*/) override {}
+  void Write(const std::string& lines) override;
   void Clear() override;
   void Show() override;
   void Hide() override;
-
-  // Hands the waiting lines to the page.
-  void Flush();
-
- private:
-  std::string pending_;  // waiting lines, each ending in '\n'
 };
 
 }  // namespace zolt::web

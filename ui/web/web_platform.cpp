@@ -12,29 +12,20 @@ WebPlatform::WebPlatform(std::function<void()> run_queued_clicks)
 
 std::string WebPlatform::InputBox(const std::string& caption, const std::string& prompt,
                                   const std::string& default_text) {
-  pane_.Flush();
   if (quitting_) return default_text;
   return AskInPage(caption, prompt, default_text);
 }
 
-void WebPlatform::ShowMessage(const std::string& text) {
-  pane_.Flush();
-  TellInPage(text);
-}
+void WebPlatform::ShowMessage(const std::string& text) { TellInPage(text); }
 
 void WebPlatform::TextOut(int x, int y, const std::string& text, const std::string& alternative) {
-  pane_.Flush();
   DrawOnSurface(x, y, text);
   Announce(alternative);
 }
 
-void WebPlatform::Repaint() {
-  pane_.Flush();
-  ClearSurface();
-}
+void WebPlatform::Repaint() { ClearSurface(); }
 
 void WebPlatform::ProcessMessages() {
-  pane_.Flush();
   YieldToBrowser();
   run_queued_clicks_();
 }
@@ -47,7 +38,6 @@ uint32_t WebPlatform::TickCount() {
 std::string WebPlatform::DecimalSeparator() const { return PageDecimalSeparator(); }
 
 void WebPlatform::ReportDone(const std::string& spoken) {
-  pane_.Flush();
   if (!spoken.empty()) Announce(spoken);
 }
 

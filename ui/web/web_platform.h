@@ -8,7 +8,7 @@
 
 namespace zolt::web {
 
-class WebPlatform : public Platform {
+class WebPlatform : public FrontEnd {
  public:
   // `run_queued_clicks` runs the clicks ProcessMessages finds queued, nested in the running
   // command.
@@ -17,7 +17,7 @@ class WebPlatform : public Platform {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& default_text) override;
   void ShowMessage(const std::string& text) override;
-  OutputPane& Pane() override { return pane_; }
+  WebPane& Pane() override { return pane_; }
   void TextOut(int x, int y, const std::string& text, const std::string& alternative) override;
   void Repaint() override;
   // Gives the browser one turn to paint and take input, then runs the clicks it queued.
