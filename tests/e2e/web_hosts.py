@@ -35,10 +35,19 @@ STOP_SECONDS = 20
 WORKER_USER, WORKER_GROUP = "nobody", "nogroup"
 
 
+# Every port handed out in this process: a port, and with it an origin, is never handed out
+# twice, so no service worker or cache of an earlier host answers for a new one.
+_GIVEN_PORTS = set()
+
+
 def _free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+    while True:
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        if port not in _GIVEN_PORTS:
+            _GIVEN_PORTS.add(port)
+            return port
 
 
 def _accepting(port):

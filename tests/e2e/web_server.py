@@ -18,6 +18,7 @@ TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".mjs": "text/ja
          ".webmanifest": "application/manifest+json", ".css": "text/css"}
 
 
+_GIVEN_PORTS = set()  # every port a server of this process has had
 DROP = "drop"  # a fault: the connection closed with no answer
 CUT = "cut"  # a fault: the first half of the file, as if that were all of it
 
@@ -90,7 +91,7 @@ class PageServer:
     def start(self, folder=None):
         self.folder = folder or self.folder
         handler = functools.partial(_Handler, directory=self.folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+        self.server = self._bound(handler)
         self.server.daemon_threads = True
         self.server.untuned = self.untuned
         self.server.types = self.types
@@ -98,6 +99,17 @@ class PageServer:
         self.port = self.server.server_address[1]
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
         return self
+
+    def _bound(self, handler):
+        """A server on this server's port, or on a port no server of this process has had:
+        a new origin, which no service worker or cache of an earlier one answers for."""
+        while True:
+            server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+            port = server.server_address[1]
+            if self.port or port not in _GIVEN_PORTS:
+                _GIVEN_PORTS.add(port)
+                return server
+            server.server_close()
 
     @property
     def url(self):
