@@ -11,7 +11,7 @@ from shared_rows import GUARD_TEXT, PERMUTATIONS_8, SUMME_PROMPT
 from steps import sum_report
 from web_harness import WebZolt
 from web_window import figure
-from window import BUTTONS, CAPTION, CONTROLS, SCREEN, demo_origin
+from window import BUTTONS, CAPTION, CONTROLS, PANE_NAME, SCREEN, demo_origin
 
 DEMO_DEPTH = 2
 
@@ -23,7 +23,9 @@ def table():
         "view": list(SCREEN),
         "caption": CAPTION,
         "buttons": BUTTONS,
-        "pane": next(c.name for c in CONTROLS if c.kind == "pane"),
+        "pane": PANE_NAME,
+        # Each command's button, by the caption a user knows it by.
+        "button": {c.command: c.caption for c in CONTROLS if c.kind == "button"},
         "summe_prompt": {"title": caption, "text": suggested},
         "sum_1000": sum_report(1000, 500500),
         "sum_5": sum_report(5, 15),

@@ -16,7 +16,7 @@ import clipboard
 import sanitizer_log
 from openbox_frame import close_button_centre
 from waiting import StepTimeout, wait_until
-from window import CAPTION, SCREEN, logical_screen
+from window import CAPTION, PANE_NAME, ROLES, SCREEN, logical_screen
 
 _TICKS = os.sysconf("SC_CLK_TCK")
 CONVERT = "/usr/bin/convert"  # ImageMagick's, not a stand-in earlier on the PATH
@@ -215,6 +215,7 @@ class Zolt:
 
     report_source = "a sanitizer report in zolt.log"
     message_title = "zolt"  # the message boxes' title: the program file's name
+    tab_goes_round = True  # Tab from the last control comes back to the first
 
     def __init__(self, desktop, binary):
         self.desktop = desktop
@@ -330,9 +331,10 @@ class Zolt:
         return x + width // 2, y + height // 2
 
     def focused_button(self):
+        """The caption of the focused button, the pane's name for the pane, else None."""
         for child in self.window_node:
             if child is not None and _has_state(child, _accessible().STATE_FOCUSED):
-                return child.name
+                return PANE_NAME if child.getRoleName() == ROLES["pane"] else child.name
         return None
 
     def dialog_open(self):

@@ -20,7 +20,7 @@ from screen_reader import (READY, ScreenReaderDesktop, now_of_day,  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
 from web_server import PageServer  # noqa: E402
-from window import CAPTION, TAB_ORDER  # noqa: E402
+from window import CAPTION, PANE_NAME, TAB_ORDER  # noqa: E402
 
 SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
 LOAD_SECONDS = 60  # a browser's first start, with a fresh profile
@@ -170,7 +170,7 @@ class PageInBrowser(Zolt):
             return None
         captions = {normal(node.name) for node in self._nodes(document)
                     if node.getRoleName() == "push button"}
-        wanted = {normal(name) for name in TAB_ORDER if name != "RichEdit1"}
+        wanted = {normal(name) for name in TAB_ORDER if name != PANE_NAME}
         return document if wanted <= captions else None
 
     def _document(self):
@@ -371,8 +371,8 @@ def said_at(zolt, text, mark):
 def tab_order(zolt):
     """The captions Tab visits in the window, the pane by its name once it is shown."""
     showing = zolt.pane_showing()
-    return [PANE if name == "RichEdit1" else name for name in TAB_ORDER
-            if name != "RichEdit1" or showing]
+    return [PANE if name == PANE_NAME else name for name in TAB_ORDER
+            if name != PANE_NAME or showing]
 
 
 def tab_to(zolt, caption):

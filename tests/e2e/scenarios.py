@@ -14,10 +14,11 @@ from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa:
 from harness import Desktop, _extents, wait_until  # noqa: E402
 from shared_rows import (clear, ende, fehler_abbruch, ggt, hanoi_3, konvert,  # noqa: E402
                          permutationen_3, permutationen_8, potenz, produkt, rekonvert,
-                         summe_1000, summe_cancelled, summe_fallback, unhandled_failure)
+                         summe_1000, summe_cancelled, summe_fallback, tab_order,
+                         unhandled_failure)
 from steps import expect_pane, expect_prompt, run_command, sum_report  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
-from window import (BUTTON_TAB_ORDER, CONTROLS, SCREEN, accessible, demo_bound,  # noqa: E402
+from window import (CONTROLS, SCREEN, accessible, demo_bound,  # noqa: E402
                     demo_number, fitted_rect)
 
 
@@ -32,14 +33,6 @@ def layout_fits_the_screen(zolt, out):
         expected = fitted_rect(control.rect, SCREEN)
         actual = zolt.geometry(*accessible(control))
         assert actual == expected, f"{control.name} at {actual}, expected {expected}"
-
-
-def tab_order(zolt, out):
-    """Tab walks the buttons in their tab order; the hidden pane is skipped."""
-    zolt.click("Clear")
-    for expected in BUTTON_TAB_ORDER + BUTTON_TAB_ORDER[:1]:
-        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 3)
-        zolt.keys("Tab")
 
 
 def demo_figure(zolt, out):

@@ -7,6 +7,7 @@ from steps import (ALL_PROMPTS, conversion_report, expect_pane, expect_prompt, h
                    power_report, report, run_command, sum_report, value_report)
 from title_bars import expect_prompts_whole
 from waiting import wait_until
+from window import BUTTON_TAB_ORDER, TAB_ORDER
 
 
 # The prompt "Summe" opens: its caption, its lines and what it suggests.
@@ -133,6 +134,25 @@ def unhandled_failure(zolt, out):
     assert not zolt.dialog_open(), "a prompt followed the failure"
     run_command(zolt, "Summe", "3")
     expect_pane(zolt, sum_report(3, 6))
+
+
+def tab_order(zolt, out):
+    """Tab walks the buttons in their tab order, the hidden pane skipped; shown, the pane
+    takes its turn, and a command leaves the focus on its button. A window's Tab goes round
+    to its first button; a page's goes on to the browser."""
+    round_again = BUTTON_TAB_ORDER[:1] if zolt.tab_goes_round else []
+
+    def walk(order):
+        for expected in order:
+            wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected,
+                       10)
+            zolt.keys("Tab")
+
+    zolt.click("Clear")
+    walk(BUTTON_TAB_ORDER + round_again)
+    run_command(zolt, "Summe", "1")
+    zolt.wait_for_report()
+    walk(TAB_ORDER[TAB_ORDER.index("Summe"):] + round_again)
 
 
 def clear(zolt, out):

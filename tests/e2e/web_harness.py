@@ -102,6 +102,7 @@ class WebZolt:
 
     report_source = "the page reported problems"
     message_title = "Zolt"  # the message boxes' title: the page has no program file's name
+    tab_goes_round = False  # Tab from the last control goes on to the browser's own
 
     def __init__(self, desktop, binary=None):
         self.desktop = desktop

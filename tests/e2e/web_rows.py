@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shared_rows import (clear, ggt, hanoi_3, konvert, permutationen_3,  # noqa: E402
                          permutationen_8, potenz, produkt, rekonvert, summe_1000,
-                         summe_cancelled, summe_fallback, unhandled_failure)
+                         summe_cancelled, summe_fallback, tab_order, unhandled_failure)
 from table import command_line, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import (axe_finds_nothing, english_separator, fits_every_view,  # noqa: E402
@@ -27,7 +27,7 @@ from web_monkey import monkey  # noqa: E402
 from web_tablet import fits_every_tablet, prompt_focused_in_tap  # noqa: E402
 from web_updates import update_arrives, update_arrives_over_some_cached  # noqa: E402
 from web_window import (demo_figure, demo_with_summe, ende, ende_during_demo,  # noqa: E402
-                        fehler_abbruch, prompts_whole, tab_order)
+                        fehler_abbruch, prompts_whole)
 
 TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled, produkt,
          potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,

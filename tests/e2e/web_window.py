@@ -6,7 +6,7 @@ import os
 from shared_rows import expect_guard_message, overflow_the_power
 from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, sum_report
 from waiting import wait_until
-from window import BUTTON_TAB_ORDER, TAB_ORDER, demo_bound, demo_number, demo_origin
+from window import demo_bound, demo_number, demo_origin
 
 DEMO_LABELS = ["Demo für rekursiven Stackaufbau", "und rekursiven Stackabbau ........"]
 
@@ -89,20 +89,6 @@ def demo_with_summe(zolt, out):
 
 
 # --- the window ----------------------------------------------------------------------------
-
-
-def tab_order(zolt, out):
-    """Tab walks the buttons in their tab order, the hidden pane skipped; shown, the pane
-    takes its turn, and a command leaves the focus on its button."""
-    zolt.click("Clear")
-    for expected in BUTTON_TAB_ORDER:
-        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 10)
-        zolt.keys("Tab")
-    run_command(zolt, "Summe", "1")
-    zolt.wait_for_report()
-    for expected in TAB_ORDER[TAB_ORDER.index("Summe"):]:
-        wait_until(f"the focus on {expected!r}", lambda: zolt.focused_button() == expected, 10)
-        zolt.keys("Tab")
 
 
 def fehler_abbruch(zolt, out):

@@ -42,6 +42,7 @@ CONTROLS = (
 ROLES = {"pane": "text", "bevel": "frame", "button": "push button"}
 
 BUTTONS = [c.caption for c in CONTROLS if c.kind == "button"]
+PANE_NAME = next(c.name for c in CONTROLS if c.kind == "pane")
 # The design's order, not the column's; the pane takes its turn only while it is shown.
 TAB_ORDER = [c.caption or c.name for c in sorted(CONTROLS, key=lambda c: c.tab) if c.tab]
 BUTTON_TAB_ORDER = [name for name in TAB_ORDER if name in BUTTONS]

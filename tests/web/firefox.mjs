@@ -16,6 +16,7 @@ const [url, out, tableFile, ...rest] = process.argv.slice(2);
 const repeat = rest[0] === "--repeat" ? Number(rest[1]) : 1;
 const ROW_MS = 90_000;
 const TABLE = JSON.parse(readFileSync(tableFile, "utf8"));
+const BUTTON = TABLE.button; // the caption of each command's button
 
 // What the page reports as going wrong, from before its first script on.
 function watchProblems() {
@@ -174,7 +175,7 @@ async function policyHolds(zolt) {
 }
 
 async function summe1000(zolt) {
-  const [dialog] = await zolt.run("Summe", "1000");
+  const [dialog] = await zolt.run(BUTTON.sum, "1000");
   assert(same(dialog, TABLE.summe_prompt), `prompt ${JSON.stringify(dialog)}`);
   await zolt.pane(TABLE.sum_1000);
   await zolt.idle();
@@ -182,8 +183,8 @@ async function summe1000(zolt) {
 }
 
 async function fehlerAbbruch(zolt) {
-  await zolt.click("Clear");
-  await zolt.run("Potenz ", "1e300", "2");
+  await zolt.click(BUTTON.clear);
+  await zolt.run(BUTTON.power, "1e300", "2");
   await zolt.waitFor("a message box", () => document.getElementById("message-box").open &&
     document.activeElement?.id === "message-box-ok");
   const box = await zolt.js(() => [document.getElementById("message-box-title").textContent,
@@ -201,10 +202,10 @@ async function demoWithSumme(zolt) {
   const client = await zolt.js(() => [document.getElementById("window").clientWidth,
     document.getElementById("window").clientHeight]);
   assert(same(client, TABLE.view), `the window is ${client}, not the view ${TABLE.view}`);
-  await zolt.run("Demo", String(depth));
+  await zolt.run(BUTTON.demo, String(depth));
   await zolt.waitFor("the demo's first number", () =>
     JSON.parse(document.getElementById("surface").dataset.texts).length > 0, 20_000);
-  await zolt.click("Summe");
+  await zolt.click(BUTTON.sum);
   await zolt.prompt();
   const paused = await zolt.texts();
   assert(paused.length <= depth + 1, `the way out began behind the prompt: ${paused}`);
@@ -216,7 +217,7 @@ async function demoWithSumme(zolt) {
 }
 
 async function permutationen8(zolt) {
-  await zolt.run("Permutationen", "8");
+  await zolt.run(BUTTON.permutations, "8");
   await zolt.idle(60_000);
   const { count, first, last } = TABLE.permutations_8;
   const lines = (await zolt.js((id) => document.getElementById(id).value, TABLE.pane))
@@ -229,7 +230,7 @@ async function permutationen8(zolt) {
 }
 
 async function ende(zolt) {
-  await zolt.click("Ende");
+  await zolt.click(BUTTON.end);
   await zolt.waitFor("the page to end", () => document.documentElement.dataset.zolt === "ended");
   const shown = await zolt.js(() => [document.getElementById("ended").hidden,
     document.getElementById("window").hidden]);
