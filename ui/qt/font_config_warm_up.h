@@ -4,8 +4,8 @@
 
 namespace zolt::qt {
 
-// Fontconfig reads its configuration and its font caches the first time Qt lays out a text:
-// on a desktop some 12 ms, all of them before the window can paint. Begun on a thread of its
+// Fontconfig reads its configuration and its font caches the first time Qt lays out a text,
+// a noticeable part of the start, all of it before the window can paint. Begun on a thread of its
 // own while the window is built, it is ready by the first paint. Where Qt finds its fonts
 // without fontconfig, this does nothing.
 class FontConfigWarmUp {
