@@ -68,7 +68,8 @@ async function openModal(dialog, focusWithin) {
       { once: true },
     );
   });
-  // A report still in the live region was said again as the dialog opened.
+  // What the live region held was said again when it came back into the tree after a dialog;
+  // emptied, it has nothing to say.
   quiet();
   backdrop.hidden = false;
   dialog.show();
