@@ -1,6 +1,15 @@
 // The prompt and the message box: modal dialogs centred over the window, which takes no
 // clicks while one is open. Each returns a promise the program awaits; the focus goes back
 // where it was when the dialog closes.
+//
+// They are opened with show(), not showModal(), and kept modal by the page: a backdrop takes
+// the clicks, Tab goes round inside the dialog, Esc closes it, and aria-modal tells a screen
+// reader that the window behind does not count. A modal dialog takes the window out of
+// Firefox's accessibility tree in the same update that moves the focus into the dialog; Orca,
+// its focus taken away, put it into the dialog by itself and then did not announce the dialog
+// the focus arrived in. Making the window inert a frame later fared no better: the window
+// leaving and coming back between a prompt and a message box outran Orca, which then read
+// buttons without their captions. So the window stays in the tree.
 
 import { quiet } from "./announcer.js";
 import { afterNextPaint } from "./browser_turn.js";
@@ -11,35 +20,59 @@ const inputPrompt = document.getElementById("input-box-prompt");
 const inputField = document.getElementById("input-box-field");
 const messageDialog = document.getElementById("message-box");
 const messageText = document.getElementById("message-box-text");
+const backdrop = document.getElementById("dialog-backdrop");
 
 document.getElementById("input-box-cancel").addEventListener("click", () => inputDialog.close());
+
+// A click on the backdrop leaves the focus in the dialog.
+backdrop.addEventListener("mousedown", (event) => event.preventDefault());
+
+for (const dialog of [inputDialog, messageDialog]) {
+  dialog.addEventListener("keydown", (event) => {
+    if (event.isComposing) return;
+    if (event.key === "Escape") {
+      event.preventDefault();
+      dialog.close();
+    } else if (event.key === "Tab") {
+      const inside = [...dialog.querySelectorAll("input, button")];
+      const at = inside.indexOf(document.activeElement);
+      const next = event.shiftKey ? (at <= 0 ? inside.length - 1 : at - 1)
+        : (at + 1) % inside.length;
+      event.preventDefault();
+      inside[next].focus();
+    }
+  });
+}
 
 // Chromium tells a screen reader where the focus is only as it paints. A dialog that closed
 // and opened again in one task, as a command's second prompt does, kept the focus in the same
 // field to its eyes, and the second prompt was heard as its suggestion alone. So a dialog
-// opens again only once a frame has shown the focus back on its opener.
-const closedFrame = new Map();
+// opens only once a frame has shown the focus back on the opener of the one before.
+let closedFrame = Promise.resolve();
 
 // Opens `dialog` and resolves with its return value once it has closed: "ok" when its OK
 // button closed it, "" when Esc, "Abbrechen" or the browser did.
 async function openModal(dialog, focusWithin) {
-  await closedFrame.get(dialog);
+  await closedFrame;
   const before = document.activeElement;
   dialog.returnValue = "";
   const closed = new Promise((resolve) => {
     dialog.addEventListener(
       "close",
       () => {
+        backdrop.hidden = true;
         if (before instanceof HTMLElement && before.isConnected) before.focus();
-        closedFrame.set(dialog, afterNextPaint());
+        closedFrame = afterNextPaint();
         resolve(dialog.returnValue);
       },
       { once: true },
     );
   });
-  // The live region comes back into the tree with the window, and what it held was said again.
+  // What the live region held was said again when it came back into the tree after a dialog;
+  // emptied, it has nothing to say.
   quiet();
-  dialog.showModal();
+  backdrop.hidden = false;
+  dialog.show();
   focusWithin();
   return closed;
 }

@@ -87,6 +87,10 @@ class Chromium:
 
 BROWSERS = {browser.name: browser for browser in (Firefox, Chromium)}
 
+# Orca reads a page through as it has loaded, from its first line: what its debug file says as
+# it starts reading, as it decides not to, and as it has read the last line.
+READING = ("WEB: Doing SayAll", "WEB: Not doing SayAll", "WEB: textLines complete")
+
 
 def normal(text):
     """A text as compared here: Orca and the browsers collapse and trim blanks."""
@@ -143,13 +147,20 @@ class PageInBrowser(Zolt):
         super().__init__(desktop, binary)
         self.document = None
         self.left = False
+        self.load_mark = 0
 
     # --- the load ----------------------------------------------------------------------
 
     def start(self):
         """Loads the page: the browser's first start, the restart button once "Ende" has
-        ended it, else a reload by F5."""
+        ended it, else a reload by F5; returns once Orca has read the page through, as a
+        blind user listens before the first key. A key pressed while Orca reads ends the
+        reading, but leaves Orca's focus where it was: a Tab to "Clear" read just then is
+        not said, and a field focused then takes no keys."""
         desktop = self.desktop
+        orca = desktop.orca
+        self.load_mark = orca.mark()
+        reading = [orca.logged(line) for line in READING]
         if not desktop.browser_running():
             self.process = desktop.launch()
         else:
@@ -161,7 +172,18 @@ class PageInBrowser(Zolt):
         self.log = os.path.join(desktop.workdir, f"{desktop.browser.name}.log")
         self.document = wait_until("the page's window", self._window_shown, LOAD_SECONDS)
         self.window_node = self.document
+        self._read_through(reading)
         return self
+
+    def _read_through(self, before):
+        orca = self.desktop.orca
+        begun, skipped, done = before
+        wait_until("Orca to read the page, or to decide not to",
+                   lambda: orca.logged(READING[0]) > begun or orca.logged(READING[1]) > skipped,
+                   LOAD_SECONDS)
+        if orca.logged(READING[0]) > begun:
+            wait_until("Orca to read the page through",
+                       lambda: orca.logged(READING[2]) > done, SAY_SECONDS)
 
     def _window_shown(self):
         """The page's document once every button of the window is in it."""
@@ -434,12 +456,12 @@ def expect_focus_on(zolt, caption):
 
 
 def the_start(zolt, out):
-    """A fresh load: the page's title, and the first button, at the load (as Firefox reads
-    the page's first line) or at the first Tab, which gives it the focus."""
+    """A fresh load: the page's title as it has loaded, and the first button at the first
+    Tab, which gives it the focus."""
     zolt.kill()
-    mark = zolt.desktop.orca.mark()
     zolt.start()
-    wait_said(zolt, CAPTION, mark, LOAD_SECONDS)
+    wait_said(zolt, CAPTION, zolt.load_mark)
+    mark = zolt.desktop.orca.mark()
     zolt.keys("Tab")
     expect_focus_on(zolt, "Clear")
     wait_said(zolt, button_said("Clear"), mark)
@@ -500,22 +522,24 @@ def tab_through_the_window(zolt, out):
 
 
 def potenz_fehler_abbruch(zolt, out):
-    """1e300 squared: both prompts said whole, the guard's message said as an alert, and no
-    report."""
+    """1e300 squared: both prompts said whole, the guard's message said once as the message
+    box's text, with its caption, then its OK; closed, the focus back on the button is said,
+    and no report."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Potenz ")
     mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
                                "Reelle Grundzahl (1 ..10)", "2", "1e300")
     mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
                                "Ganze Hochzahl (1 .. 10)", "3", "2")
-    wait_said(zolt, "Fehler-Abbruch", mark)
-    alert = [s for s in orca.said_since(mark) if "Fehler-Abbruch" in s]
-    assert any("alert" in s for s in alert) or any(
-        "alert" in s for s in orca.said_since(mark)), f"not said as an alert: {alert!r}"
-    zolt.message()
-    wait_said(zolt, button_said("Potenz "), mark)
+    box = wait_said(zolt, "Zolt dialog Fehler-Abbruch", mark)
+    closed = wait_said(zolt, button_said("OK"), box)
+    assert zolt.message() == "Zolt"
+    wait_said(zolt, button_said("Potenz "), closed)
     expect_focus_on(zolt, "Potenz ")
-    reports = [said for said in orca.said_since(mark) if "^" in said]
+    said = orca.said_since(mark)
+    texts = [s for s in said if "Fehler-Abbruch" in s]
+    assert len(texts) == 1, f"the message was said {len(texts)} times: {said!r}"
+    reports = [s for s in said if "^" in s]
     assert not reports, f"a report was said: {reports!r}"
 
 

@@ -95,6 +95,15 @@ class Orca:
         self.start_seconds = time.monotonic() - began
         return self
 
+    def logged(self, text):
+        """How many lines of Orca's debug file so far hold `text`: what Orca did, beside what
+        it said."""
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
+                return sum(text in line for line in debug)
+        except FileNotFoundError:
+            return 0
+
     def spoken(self):
         """Everything Orca has said so far, one entry per utterance."""
         return [said for _, said in self.spoken_at()]
