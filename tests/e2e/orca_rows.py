@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import wait_until  # noqa: E402
-from screen_reader import READY, ScreenReaderDesktop  # noqa: E402
+from screen_reader import READY, ScreenReaderDesktop, press_after  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
 from window import BUTTON_TAB_ORDER, CAPTION  # noqa: E402
 
@@ -33,12 +33,7 @@ def tab_to(zolt, caption):
     raise AssertionError(f"Tab never reached {caption!r}")
 
 
-def press(zolt, caption):
-    """Tab to the button, then Space; returns the mark of what Orca says from then on."""
-    tab_to(zolt, caption)
-    mark = zolt.desktop.orca.mark()
-    zolt.keys("space")
-    return mark
+press = press_after(tab_to)
 
 
 def answer_once_said(zolt, mark, caption, question, answer):

@@ -15,7 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Zolt, _accessible, _has_state, _text_of  # noqa: E402
-from screen_reader import (READY, ScreenReaderDesktop, now_of_day,  # noqa: E402
+from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after,  # noqa: E402
                            seconds_from)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
@@ -412,12 +412,7 @@ def tab_to(zolt, caption):
     raise AssertionError(f"Tab never reached {caption!r}")
 
 
-def press(zolt, caption):
-    """Tab to the button, then Space; returns the mark of what Orca says from then on."""
-    tab_to(zolt, caption)
-    mark = zolt.desktop.orca.mark()
-    zolt.keys("space")
-    return mark
+press = press_after(tab_to)
 
 
 def prompt_said(zolt, mark, caption, question, suggestion):

@@ -59,6 +59,17 @@ def seconds_from(earlier, later):
     return (later - earlier + 43200) % 86400 - 43200
 
 
+def press_after(tab_to):
+    """The press of a button as a blind user makes it: `tab_to` the button, then Space;
+    returns the mark of what Orca says from then on."""
+    def press(zolt, caption):
+        tab_to(zolt, caption)
+        mark = zolt.desktop.orca.mark()
+        zolt.keys("space")
+        return mark
+    return press
+
+
 class Orca:
     """One Orca on `desktop`, started before the program, so it hears the program's start."""
 
