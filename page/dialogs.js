@@ -3,8 +3,8 @@
 // where it was when the dialog closes.
 //
 // They are opened with show(), not showModal(), and kept modal by the page: a backdrop takes
-// the clicks, Tab goes round inside the dialog, Esc closes it, and aria-modal tells a screen
-// reader that the window behind does not count. A modal dialog takes the window out of
+// the clicks, Tab goes round inside the dialog, the focus never stays outside it, Esc closes
+// it, and aria-modal tells a screen reader that the window behind does not count. A modal dialog takes the window out of
 // Firefox's accessibility tree in the same update that moves the focus into the dialog; Orca,
 // its focus taken away, put it into the dialog by itself and then did not announce the dialog
 // the focus arrived in. Making the window inert a frame later fared no better: the window
@@ -24,17 +24,36 @@ const backdrop = document.getElementById("dialog-backdrop");
 
 document.getElementById("input-box-cancel").addEventListener("click", () => inputDialog.close());
 
-// A click on the backdrop leaves the focus in the dialog.
-backdrop.addEventListener("mousedown", (event) => event.preventDefault());
+const dialogs = [inputDialog, messageDialog];
 
-for (const dialog of [inputDialog, messageDialog]) {
+function controlsOf(dialog) {
+  return [...dialog.querySelectorAll("input, button")];
+}
+
+// A click on the backdrop, or on a dialog's text, leaves the focus where it was: on the
+// page's body, the keys would go to the window behind.
+backdrop.addEventListener("mousedown", (event) => event.preventDefault());
+for (const dialog of dialogs) {
+  dialog.addEventListener("mousedown", (event) => {
+    if (!event.target.closest("input, button, label")) event.preventDefault();
+  });
+}
+
+// Whatever else moves the focus out of an open dialog, a script or a screen reader's own
+// move, the dialog takes it back.
+document.addEventListener("focusin", (event) => {
+  const open = dialogs.find((dialog) => dialog.open);
+  if (open && !open.contains(event.target)) controlsOf(open)[0].focus();
+});
+
+for (const dialog of dialogs) {
   dialog.addEventListener("keydown", (event) => {
     if (event.isComposing) return;
     if (event.key === "Escape") {
       event.preventDefault();
       dialog.close();
     } else if (event.key === "Tab") {
-      const inside = [...dialog.querySelectorAll("input, button")];
+      const inside = controlsOf(dialog);
       const at = inside.indexOf(document.activeElement);
       const next = event.shiftKey ? (at <= 0 ? inside.length - 1 : at - 1)
         : (at + 1) % inside.length;

@@ -27,14 +27,15 @@ from web_monkey import monkey  # noqa: E402
 from web_tablet import fits_every_tablet, prompt_focused_in_tap  # noqa: E402
 from web_updates import update_arrives, update_arrives_over_some_cached  # noqa: E402
 from web_window import (demo_figure, demo_with_summe, ende, ende_during_demo,  # noqa: E402
-                        fehler_abbruch, prompts_whole)
+                        dialog_keeps_the_keys, fehler_abbruch, prompts_whole)
 
 TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled, produkt,
          potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,
          permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
-         prompts_whole, safe_from_markup, policy_holds, axe_finds_nothing, monkey, works_offline,
-         offline_after_cache_emptied, update_arrives, update_arrives_over_some_cached, single_file,
-         fits_every_tablet, prompt_focused_in_tap, *FAILURE_ROWS, ende_during_demo, ende]
+         prompts_whole, dialog_keeps_the_keys, safe_from_markup, policy_holds,
+         axe_finds_nothing, monkey, works_offline, offline_after_cache_emptied, update_arrives,
+         update_arrives_over_some_cached, single_file, fits_every_tablet, prompt_focused_in_tap,
+         *FAILURE_ROWS, ende_during_demo, ende]
 
 
 def main():

@@ -97,6 +97,29 @@ def fehler_abbruch(zolt, out):
     expect_guard_message(zolt, zolt.message(key="Escape"), zolt.message_title)
 
 
+def dialog_keeps_the_keys(zolt, out):
+    """An open prompt keeps the keys as a modal dialog does: a click on its caption leaves
+    the focus in it, Tab goes round inside it, a focus moved out comes back, and nothing
+    reaches the window until it is answered, when the focus is back on its button."""
+    def expect_focus(expected):
+        wait_until(f"the focus on {expected!r}", lambda: zolt.focused() == expected, 10)
+
+    zolt.click("Clear")
+    zolt.click("Summe")
+    zolt.prompt()
+    zolt.click_id("input-box-title")
+    expect_focus("input-box-field")
+    for expected in ("input-box-ok", "input-box-cancel", "input-box-field"):
+        zolt.keys("Tab")
+        expect_focus(expected)
+    zolt.js("arguments[0].focus()", zolt.button("Clear"))
+    expect_focus("input-box-field")
+    assert zolt.pane_untouched(), "the window ran something behind the prompt"
+    zolt.answer("2")
+    expect_pane(zolt, sum_report(2, 3))
+    wait_until("the focus back on 'Summe'", lambda: zolt.focused_button() == "Summe", 10)
+
+
 def prompts_whole(zolt, out):
     """All 13 prompts: the caption and the question whole, inside the view, the suggested
     text all selected in the focused field."""
