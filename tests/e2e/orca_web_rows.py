@@ -19,6 +19,7 @@ from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after, 
                            seconds_from)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
+from web_failures import MODULE, failure_texts  # noqa: E402
 from web_server import PageServer  # noqa: E402
 from window import CAPTION, PANE_NAME, TAB_ORDER  # noqa: E402
 
@@ -27,6 +28,7 @@ LOAD_SECONDS = 60  # a browser's first start, with a fresh profile
 PANE = "Ausgabe"
 ENDED = "ZOLT ist beendet."
 RESTART = "ZOLT neu starten"
+RELOAD = "Seite neu laden"
 
 # A fresh profile that opens the page and nothing else: no first-run pages, no questions.
 FIREFOX_PREFS = {
@@ -54,6 +56,7 @@ def _pref(value):
 
 class Firefox:
     name = "firefox"
+    address_bar = "enter address"  # what Orca says as the address bar takes the focus
 
     def command(self, profile, url):
         os.makedirs(profile, exist_ok=True)
@@ -68,6 +71,7 @@ class Firefox:
 
 class Chromium:
     name = "chromium"
+    address_bar = "Address and search bar"
 
     def command(self, profile, url):
         arguments = ["/usr/lib/chromium/chromium", f"--user-data-dir={profile}",
@@ -151,12 +155,12 @@ class PageInBrowser(Zolt):
 
     # --- the load ----------------------------------------------------------------------
 
-    def start(self):
-        """Loads the page: the browser's first start, the restart button once "Ende" has
-        ended it, else a reload by F5; returns once Orca has read the page through, as a
-        blind user listens before the first key. A key pressed while Orca reads ends the
-        reading, but leaves Orca's focus where it was: a Tab to "Clear" read just then is
-        not said, and a field focused then takes no keys."""
+    def start(self, url=None):
+        """Loads the page: the browser's first start, `url` by the address bar, the restart
+        button once "Ende" has ended it, else a reload by F5; returns once Orca has read the
+        page through, as a blind user listens before the first key. A key pressed while Orca
+        reads ends the reading, but leaves Orca's focus where it was: a Tab to "Clear" read
+        just then is not said, and a field focused then takes no keys."""
         desktop = self.desktop
         orca = desktop.orca
         self.load_mark = orca.mark()
@@ -165,7 +169,9 @@ class PageInBrowser(Zolt):
             self.process = desktop.launch()
         else:
             self.process = desktop.browser_process
-            if self.restart_focused():
+            if url is not None:
+                self.open_address(url)
+            elif self.restart_focused():
                 self.keys("space")
             else:
                 self.keys("F5")
@@ -174,6 +180,19 @@ class PageInBrowser(Zolt):
         self.window_node = self.document
         self._read_through(reading)
         return self
+
+    def open_address(self, url):
+        """Opens `url` as a user does, by the browser's address bar; returns the mark of what
+        Orca says from then on."""
+        orca = self.desktop.orca
+        mark = orca.mark()
+        self.keys("ctrl+l")
+        # Typed before the bar has the focus, the letters would be Orca's keys for moving
+        # through the page.
+        orca.wait_for(self.desktop.browser.address_bar, mark, SAY_SECONDS)
+        self.type(url)
+        self.keys("Return")
+        return mark
 
     def _read_through(self, before):
         orca = self.desktop.orca
@@ -578,8 +597,28 @@ def ende(zolt, out):
     wait_until("the focus on the restart button", zolt.restart_focused, 5)
 
 
+def a_failure_page(zolt, out):
+    """A page whose module the server does not have says why in the failure page's words,
+    and the focus is on the button that loads it again. Its server is another origin, so no
+    service worker of the page before answers for the module."""
+    orca = zolt.desktop.orca
+    server = PageServer(zolt.desktop.server.folder).start()
+    try:
+        server.fail(MODULE, 404)
+        mark = len(orca.heard())
+        zolt.open_address(server.url)
+        # Chromium has the page read through from the focused button on, and so says the
+        # text that describes it; Firefox says the page's alert as it appears.
+        orca.wait_heard(RELOAD, mark, LOAD_SECONDS)
+        orca.wait_heard(failure_texts()["load"], mark)
+    finally:
+        server.stop()
+        zolt.start(url=zolt.desktop.server.url)
+
+
 TABLE = [the_start, the_first_prompt, summe_1000, tab_through_the_window,
-         potenz_fehler_abbruch, permutationen_5, demo_3, the_prompt_caption, ende]
+         potenz_fehler_abbruch, permutationen_5, demo_3, the_prompt_caption, a_failure_page,
+         ende]
 
 
 def main():

@@ -29,6 +29,10 @@ DefaultModule dummy
 _UTTERANCE = re.compile(r"^([\d:.]+) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\s*\{[^\n]*\}$",
                         re.MULTILINE | re.DOTALL)
 _CONTINUATION = re.compile(r"\n {18}")  # how Orca indents the further lines of one entry
+# What Orca hands to the speech server, whatever made it speak: a page read through on its
+# load reaches the speech server without an utterance of its own.
+_DISPATCHED = re.compile(r"SPEECH DISPATCHER: Speaking '<speak>(.*?)</speak>'", re.DOTALL)
+_SPEECH_MARK = re.compile(r"<mark [^>]*/>")
 
 
 def utterances(text):
@@ -126,6 +130,30 @@ class Orca:
                 return timed_utterances(debug.read())
         except FileNotFoundError:
             return []
+
+    def heard(self):
+        """Everything the speech server was given so far, in order: what a listener hears."""
+        try:
+            with open(self.debug_file, encoding="utf-8", errors="replace") as debug:
+                text = debug.read()
+        except FileNotFoundError:
+            return []
+        return [_SPEECH_MARK.sub("", found) for found in _DISPATCHED.findall(text)]
+
+    def wait_heard(self, text, mark, seconds=10):
+        """Waits until the speech server was given `text` after `mark`, an index into heard();
+        returns the index after it."""
+        deadline = time.monotonic() + seconds
+        while True:
+            heard = self.heard()
+            found = next((index for index in range(mark, len(heard)) if text in heard[index]),
+                         None)
+            if found is not None:
+                return found + 1
+            if time.monotonic() > deadline:
+                raise StepTimeout(f"Orca never spoke {text!r} within {seconds} s; it spoke "
+                                  f"{heard[mark:]!r}")
+            time.sleep(0.1)
 
     def mark(self):
         """A point in what was said: pass it to said_since and wait_for."""
