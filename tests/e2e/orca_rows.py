@@ -10,7 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import wait_until  # noqa: E402
-from screen_reader import READY, ScreenReaderDesktop, press_after  # noqa: E402
+from screen_reader import (READY, ScreenReaderDesktop, press_after,  # noqa: E402
+                           typed_once_echoed)
 from table import command_line, outcome, run_table  # noqa: E402
 from window import BUTTON_TAB_ORDER, CAPTION  # noqa: E402
 
@@ -46,13 +47,8 @@ def answer_once_said(zolt, mark, caption, question, answer):
         f"the program asks {dialog.title!r} {dialog.labels!r}"
     mark = orca.wait_for(f"{caption} dialog.", mark, SAY_SECONDS)
     echoed = []
-
-    def type_each_key_once_echoed():
-        for key in answer:
-            key_mark = orca.mark()
-            zolt.type(key)
-            echoed.append(orca.wait_for_echo(key, key_mark, SAY_SECONDS))
-    zolt.answer(answer, typed_by=type_each_key_once_echoed)
+    zolt.answer(answer, typed_by=lambda: echoed.extend(
+        typed_once_echoed(zolt, answer, SAY_SECONDS)))
     return max(echoed, default=mark)
 
 

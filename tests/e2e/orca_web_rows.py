@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from harness import Zolt, _accessible, _has_state, _text_of  # noqa: E402
 from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after,  # noqa: E402
-                           seconds_from)
+                           seconds_from, typed_once_echoed)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
 from web_failures import MODULE, failure_texts  # noqa: E402
@@ -448,16 +448,10 @@ def answer_once_said(zolt, mark, caption, question, suggestion, answer):
     """Answers a prompt at a blind user's pace: once Orca has said it, types the answer, each
     key once Orca has echoed the one before, and Enter after the last echo. Returns (the mark
     after the echo, the time of day of the Enter)."""
-    orca = zolt.desktop.orca
     mark = prompt_said(zolt, mark, caption, question, suggestion)
     echoed = []
-
-    def type_each_key_once_echoed():
-        for key in answer:
-            key_mark = orca.mark()
-            zolt.type(key)
-            echoed.append(orca.wait_for_echo(key, key_mark, SAY_SECONDS))
-    entered = zolt.answer(answer, typed_by=type_each_key_once_echoed)
+    entered = zolt.answer(answer, typed_by=lambda: echoed.extend(
+        typed_once_echoed(zolt, answer, SAY_SECONDS)))
     return max(echoed, default=mark), entered
 
 

@@ -63,6 +63,18 @@ def seconds_from(earlier, later):
     return (later - earlier + 43200) % 86400 - 43200
 
 
+def typed_once_echoed(zolt, answer, seconds):
+    """Types `answer` at a blind user's pace, each key once Orca has echoed the one before;
+    returns the marks after each echo."""
+    orca = zolt.desktop.orca
+    echoed = []
+    for key in answer:
+        key_mark = orca.mark()
+        zolt.type(key)
+        echoed.append(orca.wait_for_echo(key, key_mark, seconds))
+    return echoed
+
+
 def press_after(tab_to):
     """The press of a button as a blind user makes it: `tab_to` the button, then Space;
     returns the mark of what Orca says from then on."""
