@@ -22,7 +22,9 @@ import shutil
 import signal
 import socket
 import subprocess
+import tempfile
 import time
+import weakref
 import zipfile
 
 from waiting import StepTimeout, wait_until
@@ -265,12 +267,17 @@ APACHE_TLS = """\
 """
 
 
+def _document_root(kind):
+    return tempfile.mkdtemp(prefix=f"zolt-{kind}-www-")
+
+
 class StaticHost:
     """Debian's nginx or apache2 ("nginx", "apache"), a private instance under
     `workdir`/<kind>-<port>, serving a copy of `folder` at the URL path `prefix` ("/" or a folder
     such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS for `tls` (a ThrowawayCA) under
-    its name. The copy lives in the server's own document root, that folder's www, as an
-    administrator unpacks a build there.
+    its name. The copy lives in the server's own document root, as an administrator unpacks a
+    build there: a folder of the system's temporary one, so that its workers can reach it
+    whatever the work folder's parents allow, removed with the host.
 
     start() serves and returns the host once the server has written its pid and accepts on
     its port; stop() ends it and returns once the port is closed. A start() after a stop()
@@ -285,6 +292,8 @@ class StaticHost:
         self.folder = os.path.abspath(folder)
         self.workdir = os.path.abspath(workdir)
         self.port = None
+        self.www = _document_root(kind)
+        weakref.finalize(self, shutil.rmtree, self.www, ignore_errors=True)
         self._take_port(_free_port())
         self.process = None
         self._deployed = False
@@ -294,7 +303,6 @@ class StaticHost:
         """The port and the folders named after it, so hosts in one work folder stay apart."""
         self.port = port
         self.home = os.path.join(self.workdir, f"{self.kind}{'-tls' if self.tls else ''}-{port}")
-        self.www = os.path.join(self.home, "www")
         self.site = os.path.join(self.www, self.prefix.strip("/"))
         self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir = (
             os.path.join(self.home, name) for name in ("run", "log", "lock", "tmp"))
@@ -396,12 +404,11 @@ class StaticHost:
         return os.geteuid() == 0
 
     def _make_readable(self):
-        """Under root the workers read the site as WORKER_USER: the host's own folders are
-        opened to everyone, as /var/www is (the folders above the work folder must be too)."""
+        """Under root the workers read the site as WORKER_USER: the document root is opened to
+        everyone, as /var/www is."""
         if not self._as_root():
             return
-        for path in (self.home, self.www):
-            os.chmod(path, 0o755)
+        os.chmod(self.www, 0o755)
         for where, folders, files in os.walk(self.www):
             for name in folders:
                 os.chmod(os.path.join(where, name), 0o755)
