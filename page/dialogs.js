@@ -4,12 +4,12 @@
 //
 // They are opened with show(), not showModal(), and kept modal by the page: a backdrop takes
 // the clicks, Tab goes round inside the dialog, the focus never stays outside it, Esc closes
-// it, and aria-modal tells a screen reader that the window behind does not count. A modal dialog takes the window out of
-// Firefox's accessibility tree in the same update that moves the focus into the dialog; Orca,
-// its focus taken away, put it into the dialog by itself and then did not announce the dialog
-// the focus arrived in. Making the window inert a frame later fared no better: the window
-// leaving and coming back between a prompt and a message box outran Orca, which then read
-// buttons without their captions. So the window stays in the tree.
+// it, and aria-modal tells a screen reader that the window behind does not count. A modal
+// dialog takes the window out of Firefox's accessibility tree in the same update that moves
+// the focus into the dialog; Orca, its focus taken away, put it into the dialog by itself and
+// then did not announce the dialog the focus arrived in. Making the window inert a frame
+// later fared no better: the window leaving and coming back between a prompt and a message
+// box outran Orca, which then read buttons without their captions. So the window stays in the tree.
 
 import { quiet } from "./announcer.js";
 import { afterNextPaint } from "./browser_turn.js";
@@ -33,10 +33,8 @@ function controlsOf(dialog) {
 // A click on the backdrop, or on a dialog's text, leaves the focus where it was: on the
 // page's body, the keys would go to the window behind.
 backdrop.addEventListener("mousedown", (event) => event.preventDefault());
-for (const dialog of dialogs) {
-  dialog.addEventListener("mousedown", (event) => {
-    if (!event.target.closest("input, button, label")) event.preventDefault();
-  });
+function keepFocusOnClick(event) {
+  if (!event.target.closest("input, button, label")) event.preventDefault();
 }
 
 // Whatever else moves the focus out of an open dialog, a script or a screen reader's own
@@ -46,21 +44,24 @@ document.addEventListener("focusin", (event) => {
   if (open && !open.contains(event.target)) controlsOf(open)[0].focus();
 });
 
+function keepKeysInside(dialog, event) {
+  if (event.isComposing) return;
+  if (event.key === "Escape") {
+    event.preventDefault();
+    dialog.close();
+  } else if (event.key === "Tab") {
+    const inside = controlsOf(dialog);
+    const at = inside.indexOf(document.activeElement);
+    const next = event.shiftKey ? (at <= 0 ? inside.length - 1 : at - 1)
+      : (at + 1) % inside.length;
+    event.preventDefault();
+    inside[next].focus();
+  }
+}
+
 for (const dialog of dialogs) {
-  dialog.addEventListener("keydown", (event) => {
-    if (event.isComposing) return;
-    if (event.key === "Escape") {
-      event.preventDefault();
-      dialog.close();
-    } else if (event.key === "Tab") {
-      const inside = controlsOf(dialog);
-      const at = inside.indexOf(document.activeElement);
-      const next = event.shiftKey ? (at <= 0 ? inside.length - 1 : at - 1)
-        : (at + 1) % inside.length;
-      event.preventDefault();
-      inside[next].focus();
-    }
-  });
+  dialog.addEventListener("mousedown", keepFocusOnClick);
+  dialog.addEventListener("keydown", (event) => keepKeysInside(dialog, event));
 }
 
 // Chromium tells a screen reader where the focus is only as it paints. A dialog that closed
