@@ -5,8 +5,6 @@
 # a figure misses its goal.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-nice -n 10 cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_CXX_FLAGS_RELEASE=-O2 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/wasm32-emscripten.cmake" \
-  -DZOLT_WITH_QT=OFF -DZOLT_GTEST_FROM_SOURCE=ON >/dev/null
+nice -n 10 "$root/scripts/configure-web"
 nice -n 10 cmake --build "$root/build-web" -j 4 --target zolt_page >/dev/null
 exec /usr/bin/python3 "$root/bench/web_bench.py" --page "$root/build-web/page" "$@"
