@@ -391,8 +391,8 @@ def wait_said(zolt, text, mark, seconds=SAY_SECONDS):
     """Waits until an utterance after `mark` holds `text`, blanks collapsed; returns the index
     after it."""
     wanted = normal(text)
-    return zolt.desktop.orca._wait_for_utterance(lambda said: wanted in normal(said), mark,
-                                                  seconds, f"Orca did not say {text!r}")
+    return zolt.desktop.orca.wait_for_match(lambda said: wanted in normal(said), mark,
+                                            seconds, f"Orca did not say {text!r}")
 
 
 def expect_said_once(zolt, text, mark):

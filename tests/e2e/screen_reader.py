@@ -155,17 +155,8 @@ class Orca:
     def wait_heard(self, text, mark, seconds=10):
         """Waits until the speech server was given `text` after `mark`, an index into heard();
         returns the index after it."""
-        deadline = time.monotonic() + seconds
-        while True:
-            heard = self.heard()
-            found = next((index for index in range(mark, len(heard)) if text in heard[index]),
-                         None)
-            if found is not None:
-                return found + 1
-            if time.monotonic() > deadline:
-                raise StepTimeout(f"Orca never spoke {text!r} within {seconds} s; it spoke "
-                                  f"{heard[mark:]!r}")
-            time.sleep(0.1)
+        return self._wait_in(self.heard, lambda heard: text in heard, mark, seconds,
+                             f"Orca never spoke {text!r}")
 
     def mark(self):
         """A point in what was said: pass it to said_since and wait_for."""
@@ -176,21 +167,25 @@ class Orca:
 
     def wait_for(self, text, mark, seconds=10):
         """Waits until an utterance after `mark` contains `text`; returns the index after it."""
-        return self._wait_for_utterance(lambda said: text in said, mark, seconds,
-                                        f"Orca did not say {text!r}")
+        return self.wait_for_match(lambda said: text in said, mark, seconds,
+                                   f"Orca did not say {text!r}")
 
     def wait_for_echo(self, key, mark, seconds=10):
         """Waits until Orca has echoed the typed `key` after `mark`, as it names a key that
         locks nothing: its name and a blank. Returns the index after the echo."""
-        return self._wait_for_utterance(lambda said: said == f"{key} ", mark, seconds,
-                                        f"Orca did not echo the key {key!r}")
+        return self.wait_for_match(lambda said: said == f"{key} ", mark, seconds,
+                                   f"Orca did not echo the key {key!r}")
 
-    def _wait_for_utterance(self, matches, mark, seconds, failure):
-        """The index after the first utterance after `mark` that matches; else fails with
-        `failure` and what Orca did say."""
+    def wait_for_match(self, matches, mark, seconds, failure):
+        """Waits until an utterance after `mark` matches; returns the index after it."""
+        return self._wait_in(self.spoken, matches, mark, seconds, failure)
+
+    def _wait_in(self, record, matches, mark, seconds, failure):
+        """The index after the first entry of `record()` (spoken or heard) after `mark` that
+        matches; else fails with `failure` and what Orca did say."""
         deadline = time.monotonic() + seconds
         while True:
-            said = self.spoken()
+            said = record()
             for index in range(mark, len(said)):
                 if matches(said[index]):
                     return index + 1
