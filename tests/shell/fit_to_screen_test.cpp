@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest,
                                            TitleCase{"ZOLT.EXE", "Zolt"},
                                            TitleCase{"/opt/zolt.v2.bin", "zolt"},
                                            TitleCase{"/a.b/mein-ZOLT", "mein-zolt"},
-                                           TitleCase{"ÜBER.bin", "Über"}));
+                                           TitleCase{"ÜBER.bin", "Über"},
+                                           TitleCase{"/opt/ZAHLAZ", "Zahlaz"}));
 
 TEST(FailureTextTest, NamesEachFailureInGerman) {
   const auto text = [](auto failure) { return FailureText(std::make_exception_ptr(failure)); };

@@ -76,5 +76,13 @@ TEST(ReportSpeechTest, TakeStartsAfreshAndClearForgetsWhatWasNotTaken) {
   EXPECT_EQ(speech.Take(), "zweiter Bericht");
 }
 
+TEST(ReportSpeechTest, ClearStartsTheNextRunFromNoLines) {
+  ReportSpeech speech;
+  for (const std::string& line : Numbered("x", 3)) speech.Add(line);
+  speech.Clear();
+  for (const std::string& line : Numbered("y", 8)) speech.Add(line);
+  EXPECT_EQ(speech.Take(), "y1. y2. y3. y4. y5. y6. y7. y8");
+}
+
 }  // namespace
 }  // namespace zolt
