@@ -113,8 +113,8 @@ def main():
     output = os.path.join(args.output, args.desktop)
     os.makedirs(output, exist_ok=True)
     options, table = DESKTOPS[args.desktop]
-    return outcome(*run_table(table, args.binary, output, args.repeat,
-                              Desktop(os.path.join(output, "desktop"), **options)),
+    return outcome(run_table(table, args.binary, output, args.repeat,
+                             Desktop(os.path.join(output, "desktop"), **options)),
                    args.desktop)
 
 

@@ -139,11 +139,11 @@ TABLE = [the_start, the_first_prompt, summe_1000, potenz_fehler_abbruch, demo_3,
 def main():
     args = command_line()
     desktop = ScreenReaderDesktop(os.path.join(args.output, "desktop"))
-    passed, failed = run_table(TABLE, args.binary, args.output, args.repeat, desktop)
+    counts = run_table(TABLE, args.binary, args.output, args.repeat, desktop)
     orca = getattr(desktop, "orca", None)  # none when the desktop failed to start
     if orca is not None:
         print(f"Orca said {READY!r} {orca.start_seconds:.1f} s after its start")
-    return outcome(passed, failed, "orca")
+    return outcome(counts, "orca")
 
 
 if __name__ == "__main__":

@@ -618,18 +618,16 @@ TABLE = [the_start, the_first_prompt, summe_1000, tab_through_the_window,
 def main():
     def more(parser):
         parser.add_argument("--browser", choices=sorted(BROWSERS), required=True)
-        parser.add_argument("--rows", help="the names of the rows to run, by commas")
     args = command_line("page", more)
-    table = [row for row in TABLE if not args.rows or row.__name__ in args.rows.split(",")]
     signal.signal(signal.SIGTERM, lambda signum, frame: sys.exit(143))
     desktop = BrowserDesktop(os.path.join(args.output, "desktop"), args.page,
                              BROWSERS[args.browser]())
-    passed, failed = run_table(table, None, args.output, args.repeat, desktop,
-                               lambda desktop, binary: PageInBrowser(desktop))
+    counts = run_table(TABLE, None, args.output, args.repeat, desktop,
+                       lambda desktop, binary: PageInBrowser(desktop))
     orca = getattr(desktop, "orca", None)
     if orca is not None:
         print(f"Orca said {READY!r} {orca.start_seconds:.1f} s after its start")
-    return outcome(passed, failed, f"orca in {args.browser}")
+    return outcome(counts, f"orca in {args.browser}")
 
 
 if __name__ == "__main__":

@@ -95,8 +95,8 @@ TABLE = [
 def main():
     args = command_line(more=lambda parser: parser.add_argument(
         "--first", type=int, default=len(TABLE), metavar="K"))
-    return outcome(*run_table(TABLE[:args.first], args.binary, args.output, args.repeat,
-                              Desktop(os.path.join(args.output, "desktop"))))
+    return outcome(run_table(TABLE[:args.first], args.binary, args.output, args.repeat,
+                             Desktop(os.path.join(args.output, "desktop"))))
 
 
 if __name__ == "__main__":

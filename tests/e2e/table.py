@@ -2,7 +2,9 @@
 
 Each row is a function of the running program and the output folder; a row that fails has
 its program ended, and the next row starts a fresh one. A row that needs longer than most
-says so in its `seconds`.
+says so in its `seconds`. A row that cannot run on this front end calls skip() with the
+reason; it is counted apart, never as passed. ZOLT_ROWS, names by commas, runs only those
+rows, for a developer trying one.
 """
 
 import argparse
@@ -10,11 +12,32 @@ import os
 import signal
 import time
 import traceback
+from dataclasses import dataclass
 
 from harness import Zolt
+from skipping import Skipped
 from waiting import StepTimeout
 
 ROW_SECONDS = 90
+
+
+@dataclass
+class Counts:
+    passed: int = 0
+    failed: int = 0
+    skipped: int = 0
+
+    def __add__(self, other):
+        return Counts(self.passed + other.passed, self.failed + other.failed,
+                      self.skipped + other.skipped)
+
+    def count(self, status):
+        if status == "ok":
+            self.passed += 1
+        elif status.startswith("skipped"):
+            self.skipped += 1
+        else:
+            self.failed += 1
 
 
 class Watchdog:
@@ -34,25 +57,34 @@ class Watchdog:
         signal.alarm(0)
 
 
+def chosen(table):
+    """The rows of `table` that ZOLT_ROWS names, or all of them when it names none."""
+    names = [name for name in os.environ.get("ZOLT_ROWS", "").split(",") if name]
+    unknown = set(names) - {row.__name__ for row in table}
+    if names and unknown == set(names):
+        raise SystemExit(f"ZOLT_ROWS names no row of this table: {sorted(unknown)}")
+    return [row for row in table if not names or row.__name__ in names]
+
+
 def run_table(table, binary, output, repeat, desktop, program=Zolt):
     """Runs `table` `repeat` times on `desktop`, the binary driven by a `program`.
-    Returns (passed, failed)."""
-    passed = failed = 0
+    Returns the Counts."""
+    counts = Counts()
     zolt = None
     try:
         desktop.start()
         for round_number in range(1, repeat + 1):
-            for row in table:
+            for row in chosen(table):
                 began = time.monotonic()
                 zolt, status = _run_row(row, zolt, lambda: program(desktop, binary), output)
-                passed, failed = (passed + 1, failed) if status == "ok" else (passed, failed + 1)
+                counts.count(status)
                 print(f"[{round_number}] {row.__name__:24} {time.monotonic() - began:5.1f} s"
                       f"  {status}", flush=True)
     finally:
         if zolt is not None:
             zolt.kill()
         desktop.stop()
-    return passed, failed
+    return counts
 
 
 def _run_row(row, zolt, new_program, output):
@@ -69,6 +101,8 @@ def _run_row(row, zolt, new_program, output):
         sanitized = zolt.sanitizer_report()
         assert sanitized is None, f"{zolt.report_source}:\n{sanitized}"
         return zolt, "ok"
+    except Skipped as reason:
+        return zolt, f"skipped: {reason}"
     except Exception as error:
         traceback.print_exc()
         if zolt is not None:
@@ -97,7 +131,8 @@ def command_line(program="binary", more=lambda parser: None):
     return args
 
 
-def outcome(passed, failed, name=None):
+def outcome(counts, name=None):
     """Prints a table's counts; the exit code: 0 when some rows ran and none failed."""
-    print(f"{name}: " if name else "", f"{passed} passed, {failed} failed", sep="")
-    return 0 if failed == 0 and passed > 0 else 1
+    print(f"{name}: " if name else "",
+          f"{counts.passed} passed, {counts.failed} failed, {counts.skipped} skipped", sep="")
+    return 0 if counts.failed == 0 and counts.passed > 0 else 1

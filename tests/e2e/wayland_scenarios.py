@@ -125,8 +125,8 @@ TABLE = [summe, fehler_abbruch, demo, every_prompt_title_whole, ende]
 
 def main():
     args = command_line()
-    return outcome(*run_table(TABLE, args.binary, args.output, args.repeat,
-                              WaylandDesktop(os.path.join(args.output, "desktop")), WaylandZolt))
+    return outcome(run_table(TABLE, args.binary, args.output, args.repeat,
+                             WaylandDesktop(os.path.join(args.output, "desktop")), WaylandZolt))
 
 
 if __name__ == "__main__":

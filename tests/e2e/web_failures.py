@@ -7,6 +7,7 @@ Every load goes to an origin of its own, so no service worker of an earlier row 
 import os
 import re
 
+from skipping import skip
 from steps import expect_pane, run_command, sum_report
 from waiting import wait_until
 from web_server import CUT, DROP, PageServer
@@ -80,12 +81,10 @@ def served_failure(name, fault_path, fault, kind, detail):
 
 def without_feature(feature):
     """A row: a browser without `feature` gets the failure page, naming it. Only Chromium
-    runs a script before the page's own; elsewhere the row says so and passes."""
+    runs a script before the page's own; elsewhere the row is skipped."""
     def row(zolt, out):
         if not zolt.desktop.browser.early_probes:
-            print(f"{row.__name__}: only Chromium can take {feature} away before the page "
-                  f"runs; not run in {zolt.desktop.browser.name}", flush=True)
-            return
+            skip(f"only Chromium can take {feature} away before the page runs")
         server = PageServer(zolt.desktop.server.folder).start()
         added = zolt.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                             {"source": WITHOUT[feature]})

@@ -22,7 +22,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shared_rows import summe_1000  # noqa: E402
 from steps import expect_pane, run_command, sum_report  # noqa: E402
-from table import outcome, run_table  # noqa: E402
+from table import Counts, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import looked_for_build, runs_offline  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
@@ -147,7 +147,7 @@ def main():
               f"the school's server at 127.0.0.1, with the server's certificate given to it",
               flush=True)
     versions = {kind: server_version(kind) for kind in ("nginx", "apache")}
-    passed = failed = 0
+    counts = Counts()
     for name, host in hosts.items():
         scheme = "HTTPS" if host.tls else "HTTP"
         server = Served(host, **served[name])
@@ -160,10 +160,9 @@ def main():
                              changed_build=args.changed_build)
         rows = (*rows_of[name], update_on(host, served[name]))
         table = [on_host(name, row) for row in rows]
-        counts = run_table(table, None, output, args.repeat, desktop,
-                           lambda desktop, binary: WebZolt(desktop))
-        passed, failed = passed + counts[0], failed + counts[1]
-    return outcome(passed, failed, f"{args.browser} on web servers")
+        counts += run_table(table, None, output, args.repeat, desktop,
+                            lambda desktop, binary: WebZolt(desktop))
+    return outcome(counts, f"{args.browser} on web servers")
 
 if __name__ == "__main__":
     sys.exit(main())

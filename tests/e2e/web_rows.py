@@ -52,8 +52,8 @@ def main():
     desktop = WebDesktop(os.path.join(args.output, "session"), args.page, args.browser,
                          os.path.abspath(args.axe), args.single_file,
                          changed_build=args.changed_build)
-    return outcome(*run_table(TABLE, None, args.output, args.repeat, desktop,
-                              lambda desktop, binary: WebZolt(desktop)), args.browser)
+    return outcome(run_table(TABLE, None, args.output, args.repeat, desktop,
+                             lambda desktop, binary: WebZolt(desktop)), args.browser)
 
 
 if __name__ == "__main__":

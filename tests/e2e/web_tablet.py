@@ -6,6 +6,7 @@ the tap that opened it is still being handled, as a tablet's keyboard needs."""
 import os
 import re
 
+from skipping import skip
 from waiting import wait_until
 from window import CONTROLS, SCREEN, fit
 
@@ -84,9 +85,7 @@ def fits_every_tablet(zolt, out):
     own view, the page neither scrolls nor zooms out, a tap hits each button and no button
     zooms for a double tap, while the page leaves pinch-zoom to the user."""
     if zolt.desktop.browser.name != "chromium":
-        print(f"fits_every_tablet: tablets are emulated by Chromium only; not run in "
-              f"{zolt.desktop.browser.name}", flush=True)
-        return
+        skip("tablets are emulated by Chromium only")
     viewport = zolt.js("return document.querySelector('meta[name=viewport]').content")
     assert not re.search(r"user-scalable\s*=\s*(no|0)|maximum-scale", viewport), \
         f"the page forbids zooming: {viewport}"

@@ -14,6 +14,7 @@ import tempfile
 import time
 
 from changed_build import CHANGED_CAPTION
+from skipping import skip
 from steps import expect_pane, run_command, sum_report
 from waiting import StepTimeout, wait_until
 from web_checks import looked_for_build, wait_worker, worker_state
@@ -147,9 +148,7 @@ def update_row(host_of, only_some_cached=False):
     """A row: A opened (and, in a tab of its own, left open), B deployed, the next loads."""
     def row(zolt, out):
         if only_some_cached and zolt.desktop.browser.name != "chromium":
-            print(f"{row.__name__}: only Chromium can leave some files in its HTTP cache; "
-                  f"not run in {zolt.desktop.browser.name}", flush=True)
-            return
+            skip("only Chromium can leave some files in its HTTP cache")
         old = Build(zolt.desktop.page, 30, CAPTION)
         new = Build(zolt.desktop.changed_build, 20, CHANGED_CAPTION)
         host = host_of(old.folder)

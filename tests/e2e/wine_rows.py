@@ -152,9 +152,9 @@ TABLE = [installed_by_the_msi, maximised_and_fitted, summe_1000, fehler_abbruch,
 
 def main():
     args = command_line("msi")
-    return outcome(*run_table(TABLE, None, args.output, args.repeat,
-                              WineDesktop(os.path.join(args.output, "desktop"), args.msi),
-                              WineZolt))
+    return outcome(run_table(TABLE, None, args.output, args.repeat,
+                             WineDesktop(os.path.join(args.output, "desktop"), args.msi),
+                             WineZolt))
 
 
 if __name__ == "__main__":
