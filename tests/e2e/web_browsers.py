@@ -1,14 +1,21 @@
-"""The browsers the page is driven in through WebDriver: headless Chromium, and WebKitGTK's
-MiniBrowser on a private X server. Both with German settings, as the desktop rows have them.
+"""The browsers the page is driven in: headless Chromium and WebKitGTK's MiniBrowser on a
+private X server through WebDriver, and Firefox ESR through WebDriver BiDi (web_firefox.py).
+All with German settings, as the desktop rows have them; each is web_protocol's browser.
 """
 
+import base64
 import os
 
 from selenium import webdriver
+from selenium.common.exceptions import (ElementClickInterceptedException,
+                                        NoAlertPresentException, WebDriverException)
 from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.action_chains import ActionChains
 
 from harness import Desktop
 from waiting import StepTimeout, wait_until
+from web_firefox import Firefox
+from web_protocol import PROBLEMS, BrowserError, ClickBlocked, chord
 
 CHROMIUM = "/usr/lib/chromium/chromium"  # the program itself, not Debian's launcher script
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -18,28 +25,88 @@ LANGUAGE = "de-DE"
 # Room for the largest view a row asks for, with MiniBrowser's own bar above it.
 WEBKIT_SCREEN = (2000, 1400)
 
-# What the page reports as going wrong, kept from before its first script runs where the
-# browser allows that, and from the moment it is installed otherwise.
-PROBLEMS = """
-if (!window.zoltProblems) {
-  window.zoltProblems = [];
-  const note = (kind, text) => window.zoltProblems.push(kind + ": " + text);
-  addEventListener("error", (e) => note("error", e.message ||
-      (e.target && e.target.outerHTML) || "an error event"), true);
-  addEventListener("unhandledrejection", (e) => note("rejection", String(e.reason)));
-  document.addEventListener("securitypolicyviolation",
-      (e) => note("policy", e.violatedDirective + " blocked " + e.blockedURI), true);
-  const error = console.error.bind(console);
-  console.error = (...args) => { note("console", args.join(" ")); error(...args); };
-}
-"""
+class _WebDriver:
+    """What Selenium's WebDriver does alike in Chromium and WebKit."""
+
+    capabilities = frozenset()
+    policy_logged_as = None
+    driver = None
+
+    def go(self, url):
+        self._guarded(self.driver.get, url)
+
+    def refresh(self):
+        self._guarded(self.driver.refresh)
+
+    def js(self, body, *args):
+        return self._guarded(self.driver.execute_script, body, *args)
+
+    def js_async(self, body, *args, seconds=30):
+        self.driver.set_script_timeout(seconds)
+        return self._guarded(self.driver.execute_async_script, body, *args)
+
+    @staticmethod
+    def _guarded(call, *args):
+        try:
+            return call(*args)
+        except ElementClickInterceptedException as error:
+            raise ClickBlocked(error.msg) from None
+        except WebDriverException as error:
+            raise BrowserError(error.msg) from None
+
+    def click(self, element):
+        self._guarded(element.click)
+
+    def press(self, *names):
+        chain = ActionChains(self.driver)
+        for name in names:
+            keys = chord(name)
+            for key in keys:
+                chain.key_down(key)
+            for key in reversed(keys):
+                chain.key_up(key)
+        chain.perform()
+
+    def type(self, text):
+        ActionChains(self.driver).send_keys(text).perform()
+
+    def screenshot(self, path):
+        with open(path, "wb") as png:
+            png.write(base64.b64decode(self.driver.get_screenshot_as_base64()))
+        return path
+
+    def alert_text(self):
+        try:
+            return self.driver.switch_to.alert.text
+        except NoAlertPresentException:
+            return None
+
+    def dismiss_alert(self):
+        try:
+            self.driver.switch_to.alert.dismiss()
+        except NoAlertPresentException:
+            pass
+
+    def tab(self):
+        return self.driver.current_window_handle
+
+    def new_tab(self):
+        self.driver.switch_to.new_window("tab")
+        return self.tab()
+
+    def to_tab(self, tab):
+        self.driver.switch_to.window(tab)
+
+    def close_tab(self):
+        self.driver.close()
 
 
-class Chromium:
+class Chromium(_WebDriver):
     """Headless Chromium through chromedriver; the view is set exactly by its DevTools."""
 
     name = "chromium"
-    early_probes = True
+    capabilities = frozenset({"console", "early_scripts", "tablet", "http_cache", "names"})
+    policy_logged_as = "Content Security Policy"
 
     def __init__(self, workdir, home=None, resolve=None):
         """`home`: the HOME of chromedriver and Chromium, whose NSS database
@@ -66,9 +133,8 @@ class Chromium:
             CHROMEDRIVER, log_path=os.path.join(self.workdir, "chromedriver.log"),
             env=dict(os.environ, HOME=self.home) if self.home else None),
             options=options)
-        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                    {"source": PROBLEMS})
-        return self.driver
+        self.add_early_script(PROBLEMS)
+        return self
 
     def set_view(self, width, height, tablet=False):
         """A desktop's view, or a tablet's as the browser's developer tools emulate one: a
@@ -85,17 +151,36 @@ class Chromium:
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] == "SEVERE"]
 
+    def add_early_script(self, source):
+        return self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                           {"source": source})
+
+    def remove_early_script(self, added):
+        self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+
+    def tap(self, x, y):
+        for kind in ("touchStart", "touchEnd"):
+            points = [{"x": x, "y": y}] if kind == "touchStart" else []
+            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                        {"type": kind, "touchPoints": points})
+
+    def empty_http_cache(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+
+    def bypass_worker(self, on):
+        self.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": on})
+
     def stop(self):
         if self.driver is not None:
             self.driver.quit()
             self.driver = None
 
 
-class WebKit:
+class WebKit(_WebDriver):
     """MiniBrowser through WebKitWebDriver on Xvfb; the view is set by sizing its window."""
 
     name = "webkit"
-    early_probes = False
 
     def __init__(self, workdir, certificates=()):
         """`certificates`: (host, certificate file) pairs, each a server's certificate that
@@ -118,9 +203,10 @@ class WebKit:
         self.driver = webdriver.WebKitGTK(
             executable_path=WEBKITDRIVER, options=options,
             service_log_path=os.path.join(self.workdir, "webkitdriver.log"))
-        return self.driver
+        return self
 
-    def set_view(self, width, height):
+    def set_view(self, width, height, tablet=False):
+        assert not tablet, "WebKit emulates no tablet"
         if self.bar is None:
             self.bar = self._bar()
         self.driver.set_window_rect(width=width + self.bar[0], height=height + self.bar[1])
@@ -178,4 +264,4 @@ class _WebKitOptions(webdriver.WebKitGTKOptions):
         return caps
 
 
-BROWSERS = {browser.name: browser for browser in (Chromium, WebKit)}
+BROWSERS = {browser.name: browser for browser in (Chromium, WebKit, Firefox)}

@@ -9,8 +9,6 @@ import shutil
 import subprocess
 import tempfile
 
-from selenium.common.exceptions import NoAlertPresentException
-
 from steps import expect_pane, power_report, run_command, sum_report, value_report
 from waiting import StepTimeout, wait_until
 from window import CONTROLS, SCREEN, fit, fitted
@@ -73,17 +71,16 @@ fits_every_view.seconds = 150
 
 def wait_worker(zolt, seconds=30):
     """Waits until the page's service worker is active and has the page's files cached."""
-    zolt.driver.set_script_timeout(seconds)
-    return zolt.driver.execute_async_script("""
+    return zolt.js_async("""
         const done = arguments[arguments.length - 1];
         navigator.serviceWorker.ready.then(async () => done(await caches.keys()))
-            .catch((e) => done('no service worker: ' + e));""")
+            .catch((e) => done('no service worker: ' + e));""", seconds=seconds)
 
 
 def worker_state(zolt):
     """What the browser holds of the page's registration, and which cache the server's worker
     now names: for the message of a row that waited in vain."""
-    return zolt.driver.execute_async_script("""
+    return zolt.js_async("""
         const done = arguments[arguments.length - 1];
         const named = (w) => w ? w.state : 'none';
         const asked = (r) => r.update().then(() => `found ${named(r.installing)}`,
@@ -155,7 +152,7 @@ def works_offline(zolt, out):
                                  f"{worker_state(zolt)}") from None
         zolt.reload()
         looked_for_build(zolt)
-        markup = zolt.driver.execute_async_script("""
+        markup = zolt.js_async("""
             const done = arguments[arguments.length - 1];
             fetch('index.html').then((r) => r.text()).then(done, (e) => done(String(e)));""")
         assert marker in markup, "the page still shows the old build's markup"
@@ -182,8 +179,7 @@ caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name
 
 
 def cached_files(zolt):
-    zolt.driver.set_script_timeout(30)
-    return zolt.driver.execute_async_script(CACHED_FILES)
+    return zolt.js_async(CACHED_FILES)
 
 
 def offline_after_cache_emptied(zolt, out):
@@ -194,7 +190,7 @@ def offline_after_cache_emptied(zolt, out):
     wait_worker(zolt)
     looked_for_build(zolt)
     whole = cached_files(zolt)
-    assert zolt.driver.execute_async_script(EMPTY_CACHES) is True, "the caches stayed"
+    assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
     wait_until("the cache filled again", lambda: cached_files(zolt) == whole, 30, interval=0.2)
@@ -244,11 +240,8 @@ def safe_from_markup(zolt, out):
     expect_pane(zolt, value_report(16, MARKUP.upper(), 0))
     made = zolt.js("return document.querySelectorAll('img, [onerror]').length")
     assert made == 0, f"{made} elements made from the answer"
-    try:
-        text = zolt.driver.switch_to.alert.text
-        raise AssertionError(f"the answer ran: an alert says {text!r}")
-    except NoAlertPresentException:
-        pass
+    text = zolt.browser.alert_text()
+    assert text is None, f"the answer ran: an alert says {text!r}"
 
 
 # Run in the page once it is ready: a script put into it, which its policy must stop.
@@ -265,12 +258,12 @@ def policy_holds(zolt, out):
     zolt.start()
     assert not zolt.js(INJECTED), "a script put into the page ran"
     reported = []
-    # Chromium also logs the refusal, and its log may come after the page's own report.
-    logged = zolt.desktop.browser.name == "chromium"
+    # A browser with a console logs the refusal too, and its log may come after the page's
+    # own report.
+    logged = zolt.browser.policy_logged_as
 
     def seen(line):
-        return line.startswith("policy: script-src") or (
-            logged and "Content Security Policy" in line)
+        return line.startswith("policy: script-src") or bool(logged and logged in line)
 
     def both_reported():
         reported.extend((zolt.sanitizer_report() or "").splitlines())
@@ -289,11 +282,11 @@ def axe_violations(zolt):
     if not zolt.js("return !!window.axe"):
         with open(zolt.desktop.axe_source, encoding="utf-8") as source:
             zolt.js(source.read())
-    zolt.driver.set_script_timeout(60)
-    return zolt.driver.execute_async_script("""
+    return zolt.js_async("""
         const done = arguments[arguments.length - 1];
         axe.run(document).then((r) => done(r.violations.map((v) => v.id + ': ' +
-            v.nodes.map((n) => n.target.join(' ')).join(', '))), (e) => done(['axe: ' + e]));""")
+            v.nodes.map((n) => n.target.join(' ')).join(', '))), (e) => done(['axe: ' + e]));""",
+                         seconds=60)
 
 
 def expect_no_violation(zolt, when):

@@ -7,7 +7,6 @@ Every load goes to an origin of its own, so no service worker of an earlier row 
 import os
 import re
 
-from skipping import skip
 from steps import expect_pane, run_command, sum_report
 from waiting import wait_until
 from web_server import CUT, DROP, PageServer
@@ -49,7 +48,7 @@ def expect_failure(zolt, out, name, kind, detail):
     assert shown["focused"] == "failed-reload", f"the focus is on {shown['focused']!r}"
     assert not shown["window"] and not shown["dialogs"], "the window or a dialog still shows"
     said = (zolt.sanitizer_report() or "").splitlines()
-    if zolt.desktop.browser.name == "chromium":  # WebKit keeps no console for WebDriver
+    if zolt.has("console"):
         assert any(shown["detail"][len(ADMINISTRATOR):] in line for line in said), \
             f"the console has not the error: {said}"
 
@@ -67,7 +66,7 @@ def served_failure(name, fault_path, fault, kind, detail):
         server = PageServer(zolt.desktop.server.folder).start()
         try:
             server.fail(fault_path, fault)
-            zolt.driver.get(server.url)
+            zolt.browser.go(server.url)
             expect_failure(zolt, out, name, kind, detail)
             server.heal()
             reload_runs(zolt)
@@ -80,20 +79,18 @@ def served_failure(name, fault_path, fault, kind, detail):
 
 
 def without_feature(feature):
-    """A row: a browser without `feature` gets the failure page, naming it. Only Chromium
-    runs a script before the page's own; elsewhere the row is skipped."""
+    """A row: a browser without `feature` gets the failure page, naming it; `feature` is
+    taken away by a script that runs before the page's own."""
     def row(zolt, out):
-        if not zolt.desktop.browser.early_probes:
-            skip(f"only Chromium can take {feature} away before the page runs")
+        zolt.needs("early_scripts")
         server = PageServer(zolt.desktop.server.folder).start()
-        added = zolt.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                            {"source": WITHOUT[feature]})
+        added = zolt.browser.add_early_script(WITHOUT[feature])
         try:
-            zolt.driver.get(server.url)
+            zolt.browser.go(server.url)
             expect_failure(zolt, out, f"without-{row.__name__[8:]}", "browser",
                            re.escape(f"es fehlt {feature}"))
         finally:
-            zolt.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
+            zolt.browser.remove_early_script(added)
         try:
             reload_runs(zolt)
         finally:

@@ -1,4 +1,4 @@
-"""Drives ZOLT's web page in a browser through WebDriver, as a user would: real clicks and
+"""Drives ZOLT's web page in a browser (web_protocol's), as a user would: real clicks and
 keys; the page's state, its dialogs and its pane read from the DOM they are made of.
 
 A "desktop" here is one browser session with the page served from 127.0.0.1; a "run" of the
@@ -8,18 +8,13 @@ program is one load of the page, which ends with "Ende" or with the next load.
 import json
 import os
 
-from selenium.common.exceptions import NoAlertPresentException, WebDriverException
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-
+from skipping import skip
 from waiting import StepTimeout, wait_until
-from web_browsers import BROWSERS, PROBLEMS
+from web_browsers import BROWSERS
+from web_protocol import CAPABILITIES, PROBLEMS, BrowserError
 from web_server import PageServer
 from window import SCREEN
 
-KEYS = {"Return": Keys.ENTER, "Escape": Keys.ESCAPE, "Tab": Keys.TAB, "space": Keys.SPACE,
-        "ctrl+a": Keys.CONTROL + "a"}
 FIELD_LENGTH = 255  # what the prompt's field takes
 
 # Counts each dialog's closings, so that a step knows its dialog closed even when the next
@@ -62,21 +57,17 @@ class WebDesktop:
         self.single_file = single_file and os.path.abspath(single_file)
         self.server = server or PageServer(os.path.abspath(page))
         self.browser = BROWSERS[browser](self.workdir, **(browser_options or {}))
-        self.driver = None
         self.look_stuck = False
 
     def start(self):
         os.makedirs(self.workdir, exist_ok=True)
         self.server.start()
-        self.driver = self.browser.start()
+        self.browser.start()
         self.set_view(*SCREEN)
 
     def set_view(self, width, height, tablet=False):
-        """The browser's view; a tablet's is only Chromium's to emulate."""
-        if tablet:
-            self.browser.set_view(width, height, tablet=True)
-        else:
-            self.browser.set_view(width, height)
+        """The browser's view; a tablet's only where the browser has "tablet"."""
+        self.browser.set_view(width, height, tablet)
         self.view = (width, height)
 
     def stop(self):
@@ -106,20 +97,30 @@ class WebZolt:
 
     def __init__(self, desktop, binary=None):
         self.desktop = desktop
-        self.driver = desktop.driver
+        self.browser = desktop.browser
         self.problems = []
+
+    def needs(self, capability):
+        """Skips the row unless the browser has `capability` (web_protocol.CAPABILITIES)."""
+        assert capability in CAPABILITIES, f"no capability {capability!r}"
+        if capability not in self.browser.capabilities:
+            skip(f"{self.browser.name} has no {capability!r}: {CAPABILITIES[capability]}")
+
+    def has(self, capability):
+        assert capability in CAPABILITIES, f"no capability {capability!r}"
+        return capability in self.browser.capabilities
 
     # --- the run -------------------------------------------------------------------------
 
     def start(self, seconds=30, url=None):
         """Loads the served page, or the page at `url`, and waits until it is ready."""
         self._let_look_settle()
-        self.driver.get(url or self.desktop.server.url)
+        self.browser.go(url or self.desktop.server.url)
         return self.wait_started(seconds)
 
     def reload(self, seconds=30):
         self._let_look_settle()
-        self.driver.refresh()
+        self.browser.refresh()
         return self.wait_started(seconds)
 
     def _let_look_settle(self):
@@ -140,7 +141,7 @@ class WebZolt:
     def _look(self):
         try:
             return self.js(LOOK)
-        except WebDriverException:
+        except BrowserError:
             return None  # an alert, or a page that is gone: there is nothing to wait for
 
     def wait_started(self, seconds=30):
@@ -152,12 +153,16 @@ class WebZolt:
         return self
 
     def _install_probes(self):
-        if not self.desktop.browser.early_probes:
+        if not self.has("early_scripts"):
             self.js(PROBLEMS)
         self.js(CLOSINGS)
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.browser.js(script, *args)
+
+    def js_async(self, script, *args, seconds=30):
+        """`script` done when it calls its last argument, which it gives its result."""
+        return self.browser.js_async(script, *args, seconds=seconds)
 
     def state(self):
         return self.js("return document.documentElement.dataset.zolt || null")
@@ -170,16 +175,13 @@ class WebZolt:
 
     def kill(self):
         """Leaves the page, whatever it shows, so the next row loads it afresh."""
-        try:
-            self.driver.switch_to.alert.dismiss()
-        except NoAlertPresentException:
-            pass
-        self.driver.get("about:blank")
+        self.browser.dismiss_alert()
+        self.browser.go("about:blank")
 
     def sanitizer_report(self):
         """What went wrong in the page since the last call: uncaught errors, console errors,
         policy violations, failed loads; None when nothing did."""
-        found = self.desktop.browser.log_errors()
+        found = self.browser.log_errors()
         found += self.js("const p = window.zoltProblems || []; return p.splice(0, p.length)")
         self.problems += found
         return "\n".join(found) if found else None
@@ -201,10 +203,12 @@ class WebZolt:
         return found
 
     def click(self, caption):
-        self.button(caption).click()
+        self.browser.click(self.button(caption))
 
     def click_id(self, element_id):
-        self.driver.find_element(By.ID, element_id).click()
+        found = self.js("return document.getElementById(arguments[0])", element_id)
+        assert found is not None, f"no element {element_id!r}"
+        self.browser.click(found)
 
     def rect(self, element_id):
         """An element's rectangle in the window's CSS pixels."""
@@ -225,17 +229,13 @@ class WebZolt:
                        "return e ? (e.id || e.textContent) : null")
 
     def keys(self, *names):
-        chain = ActionChains(self.driver)
-        for name in names:
-            chain.send_keys(KEYS.get(name, name))
-        chain.perform()
+        self.browser.press(*names)
 
     def type(self, text):
-        ActionChains(self.driver).send_keys(text).perform()
+        self.browser.type(text)
 
     def screenshot(self, path):
-        self.driver.save_screenshot(path)
-        return path
+        return self.browser.screenshot(path)
 
     def texts(self):
         """What the demo drew since the last repaint: [x, y, text] each, in drawing order."""

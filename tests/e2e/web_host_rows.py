@@ -1,7 +1,7 @@
 """Rows for ZOLT's web package as a school serves it: the zip unpacked with its file times
 onto Debian's own nginx at the site's root, Apache in a folder /zolt/, and Apache over HTTPS
-under the school's name, each serving as the package sets it up; the page driven in Chromium
-or WebKitGTK through WebDriver.
+under the school's name, each serving as the package sets it up; the page driven in Chromium,
+WebKitGTK or Firefox.
 
 Usage: /usr/bin/python3 web_host_rows.py OUTPUT_DIR --zip ZOLT-WEB.zip --browser NAME
        --changed-build PAGE_FOLDER [--repeat N]
@@ -131,14 +131,17 @@ def main():
     everywhere = (summe_1000, demo_figure, offline)
     rows_of = {name: everywhere for name in hosts}
     served = {name: {"by_address": args.browser == "webkit"} for name in hosts}
-    if args.browser == "chromium":
+    if "names" in BROWSERS[args.browser].capabilities:
         # Plain HTTP under the school's name is no secure origin: no service worker, so an
         # update there reaches the next load through the page's own look at its markup.
         hosts["http_school"] = StaticHost("nginx", work, page, "/")
         rows_of["http_school"] = (summe_1000,)
         served["http_school"] = {"by_name": ca.name}
-        options = {"home": ca.nss_home(os.path.join(work, "home")),
-                   "resolve": {ca.name: "127.0.0.1"}}
+        resolve = {ca.name: "127.0.0.1"}
+        if args.browser == "chromium":
+            options = {"home": ca.nss_home(os.path.join(work, "home")), "resolve": resolve}
+        else:  # Firefox trusts the CA through its own profile's NSS database
+            options = {"authorities": [ca.ca_certificate], "resolve": resolve}
     else:
         # WebKitGTK resolves names only through the system's resolver, which a test may not
         # change, and takes a server's certificate only for a host it is given.

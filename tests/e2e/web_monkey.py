@@ -9,10 +9,9 @@ import random
 import secrets
 import time
 
-from selenium.common.exceptions import WebDriverException
-
 from steps import expect_pane, run_command, sum_report
 from waiting import wait_until
+from web_protocol import ClickBlocked
 from window import BUTTONS
 
 COMMANDS = [caption for caption in BUTTONS if caption != "Ende"]
@@ -40,7 +39,7 @@ def _step(zolt, chance, log):
         what = chance.choice(COMMANDS)
         try:
             zolt.click(what)
-        except WebDriverException as blocked:  # a modal dialog lies over the window
+        except ClickBlocked as blocked:  # a modal dialog lies over the window
             what += f" (blocked: {type(blocked).__name__})"
     else:
         what = chance.choice(ANSWERS)

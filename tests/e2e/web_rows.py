@@ -1,11 +1,11 @@
-"""The end-to-end rows for ZOLT's web page, in Chromium or WebKitGTK through WebDriver.
+"""The end-to-end rows for ZOLT's web page, in Chromium, WebKitGTK or Firefox ESR.
 
 Usage: /usr/bin/python3 web_rows.py PAGE_FOLDER OUTPUT_DIR --browser NAME --axe AXE_JS
        --single-file HTML --changed-build PAGE_FOLDER [--repeat N]
 Serves the built page from 127.0.0.1 and runs the rows N times in a row in one browser
 session, with no retry; a row that fails leaves the page, and the next row loads it afresh.
 An uncaught error, a console error, a failed load or a policy violation fails the row it
-happened in. Ends with "N passed, N failed".
+happened in. Ends with "N passed, N failed, N skipped".
 """
 
 import os

@@ -6,7 +6,6 @@ the tap that opened it is still being handled, as a tablet's keyboard needs."""
 import os
 import re
 
-from skipping import skip
 from waiting import wait_until
 from window import CONTROLS, SCREEN, fit
 
@@ -40,13 +39,6 @@ HTMLInputElement.prototype.focus = function (...args) {
 };"""
 
 
-def tap(zolt, x, y):
-    for kind in ("touchStart", "touchEnd"):
-        points = [{"x": x, "y": y}] if kind == "touchStart" else []
-        zolt.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                    {"type": kind, "touchPoints": points})
-
-
 def expect_tablet_fit(zolt, out, name, view):
     zolt.desktop.set_view(*view, tablet=True)
     zolt.start()
@@ -71,7 +63,7 @@ def expect_tablet_fit(zolt, out, name, view):
     zolt.js(RECORD_TAPS)
     try:
         for c, (left, top, width, height) in buttons:
-            tap(zolt, left + width / 2, top + height / 2)
+            zolt.browser.tap(left + width / 2, top + height / 2)
         wait_until("every tap's click", lambda: len(zolt.js("return zoltTaps")) >= len(buttons),
                    10)
         assert zolt.js("return zoltTaps") == [c.caption for c, _ in buttons], \
@@ -84,8 +76,7 @@ def fits_every_tablet(zolt, out):
     """Upright and across, iPads and an Android tablet: the fit is the one for the device's
     own view, the page neither scrolls nor zooms out, a tap hits each button and no button
     zooms for a double tap, while the page leaves pinch-zoom to the user."""
-    if zolt.desktop.browser.name != "chromium":
-        skip("tablets are emulated by Chromium only")
+    zolt.needs("tablet")
     viewport = zolt.js("return document.querySelector('meta[name=viewport]').content")
     assert not re.search(r"user-scalable\s*=\s*(no|0)|maximum-scale", viewport), \
         f"the page forbids zooming: {viewport}"
@@ -109,7 +100,7 @@ def prompt_focused_in_tap(zolt, out):
     zolt.prompt()
     focused = zolt.js("return zoltFocus")
     if focused:
-        print(f"prompt_focused_in_tap: {zolt.desktop.browser.name} focused the field inside "
+        print(f"prompt_focused_in_tap: {zolt.browser.name} focused the field inside "
               f"the click's task: {focused[0][0]}, the user's activation in force: "
               f"{'not told' if focused[0][1] is None else focused[0][1]}", flush=True)
     assert focused and focused[0][0], f"the field was focused after the click's task: {focused}"

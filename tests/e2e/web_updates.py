@@ -14,7 +14,6 @@ import tempfile
 import time
 
 from changed_build import CHANGED_CAPTION
-from skipping import skip
 from steps import expect_pane, run_command, sum_report
 from waiting import StepTimeout, wait_until
 from web_checks import looked_for_build, wait_worker, worker_state
@@ -75,8 +74,7 @@ const loaded = performance.getEntriesByType('resource').map((e) => e.name.replac
 
 
 def running(zolt):
-    zolt.driver.set_script_timeout(30)
-    return zolt.driver.execute_async_script(RUNNING)
+    return zolt.js_async(RUNNING)
 
 
 def expect_running(zolt, build, what):
@@ -89,19 +87,17 @@ def expect_running(zolt, build, what):
 
 def keep_only_some_in_http_cache(zolt, build):
     """The HTTP cache holds A's markup and script, not its module, as a tablet short of
-    room may have dropped it: only Chromium can empty its cache and refill it so."""
-    zolt.driver.execute_cdp_cmd("Network.enable", {})
-    zolt.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
-    zolt.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
+    room may have dropped it: the cache emptied, then refilled past the worker."""
+    zolt.browser.empty_http_cache()
+    zolt.browser.bypass_worker(True)
     try:
-        zolt.driver.set_script_timeout(30)
-        fetched = zolt.driver.execute_async_script("""
+        fetched = zolt.js_async("""
             const done = arguments[arguments.length - 1];
             Promise.all([...arguments].slice(0, -1).map((name) => fetch(name).then((r) => r.status)))
               .then(done, (e) => done(String(e)));""", "index.html", build.script)
         assert fetched == [200, 200], f"refilling the HTTP cache: {fetched}"
     finally:
-        zolt.driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": False})
+        zolt.browser.bypass_worker(False)
 
 
 # Whether the worker of the build with the cache named arguments[0] has taken over: active,
@@ -132,8 +128,8 @@ def next_loads_run(zolt, build, url):
         return 1
     if zolt.js("return !!navigator.serviceWorker"):
         try:
-            wait_until("the new build's worker to take over", lambda: zolt.driver.
-                       execute_async_script(TAKEN_OVER, build.cache) is True, 60, interval=0.2)
+            wait_until("the new build's worker to take over", lambda: zolt.js_async(
+                       TAKEN_OVER, build.cache) is True, 60, interval=0.2)
         except StepTimeout:
             raise AssertionError(f"the new build's worker has not taken over: {running(zolt)}; "
                                  f"{workers(zolt)}") from None
@@ -147,12 +143,12 @@ def next_loads_run(zolt, build, url):
 def update_row(host_of, only_some_cached=False):
     """A row: A opened (and, in a tab of its own, left open), B deployed, the next loads."""
     def row(zolt, out):
-        if only_some_cached and zolt.desktop.browser.name != "chromium":
-            skip("only Chromium can leave some files in its HTTP cache")
+        if only_some_cached:
+            zolt.needs("http_cache")
         old = Build(zolt.desktop.page, 30, CAPTION)
         new = Build(zolt.desktop.changed_build, 20, CHANGED_CAPTION)
         host = host_of(old.folder)
-        first_tab = zolt.driver.current_window_handle
+        first_tab = zolt.browser.tab()
         old_tab = None
         try:
             zolt.start(url=host.url)
@@ -164,10 +160,9 @@ def update_row(host_of, only_some_cached=False):
             expect_running(zolt, old, "A")
             if only_some_cached:
                 keep_only_some_in_http_cache(zolt, old)
-            zolt.driver.switch_to.new_window("tab")
-            old_tab = zolt.driver.current_window_handle
+            old_tab = zolt.browser.new_tab()
             zolt.start(url=host.url)
-            zolt.driver.switch_to.window(first_tab)
+            zolt.browser.to_tab(first_tab)
             host.deploy(new.folder)
             loads = next_loads_run(zolt, new, host.url)
             expect_running(zolt, new, f"load {loads} after the deployment")
@@ -175,16 +170,16 @@ def update_row(host_of, only_some_cached=False):
             wait_until("only B's cache left", lambda: running(zolt)["caches"] == left, 30)
             run_command(zolt, "Summe", "5")
             expect_pane(zolt, sum_report(5, 15))
-            zolt.driver.switch_to.window(old_tab)
+            zolt.browser.to_tab(old_tab)
             run_command(zolt, "Summe", "3")
             expect_pane(zolt, sum_report(3, 6))
             expect_running(zolt, old, "the tab left open on A")
             print(f"{row.__name__}: load {loads} after the deployment ran B", flush=True)
         finally:
             if old_tab is not None:
-                zolt.driver.switch_to.window(old_tab)
-                zolt.driver.close()
-                zolt.driver.switch_to.window(first_tab)
+                zolt.browser.to_tab(old_tab)
+                zolt.browser.close_tab()
+                zolt.browser.to_tab(first_tab)
             host.stop()
             old.remove()
             new.remove()
