@@ -1,11 +1,11 @@
 """Holds the drivers' copy of the window (window.py) against the program's own table, and
-their copy of its prompts and the demo's step (steps.ALL_PROMPTS, window.DEMO_STEP) against
-what the program does.
+the prompts every row expects (expected.PROMPTS_OF) and the demo's step (window.DEMO_STEP)
+against what the program does.
 
 Usage: /usr/bin/python3 design_check.py PROGRAM
 PROGRAM is zolt_window_design: with no argument it prints the design as one JSON object,
-with --fit WIDTH HEIGHT PPI the fit to that screen, with --prompts each button's number of
-prompts, with --demo-step the demo's step. The design is compared, the fit for every screen
+with --fit WIDTH HEIGHT PPI the fit to that screen, with --prompts each button's prompts
+(caption, question, suggestion), with --demo-step the demo's step. The design is compared, the fit for every screen
 the drivers run at and a few common others, the prompts and the step. Exits 0 when all is equal, else 1
 with every difference, one a line.
 """
@@ -14,7 +14,7 @@ import json
 import subprocess
 import sys
 
-import steps
+import expected
 import window
 
 # (width, height, ppi): the drivers' screens in the logical pixels Qt fits to, the scaled
@@ -38,6 +38,20 @@ def drivers_fit(width, height, ppi):
     fit = window.fit((width, height), ppi)
     return {"controls": [list(rect) for rect in fit.controls],
             "font_points": fit.font_points, "font_pixels": fit.font_pixels}
+
+
+def drivers_prompts():
+    return {button: [prompt._asdict() for prompt in prompts]
+            for button, prompts in expected.PROMPTS_OF.items()}
+
+
+def program_prompts(said):
+    """The program's prompts with each question as its lines, as a user reads them."""
+    def lines(text):
+        return text.replace("\r\n", "\n").replace("\r", "\n").rstrip("\n").split("\n")
+    return {button: [{"caption": p["caption"], "labels": lines(p["prompt"]),
+                      "suggested": p["suggested"]} for p in prompts]
+            for button, prompts in said.items()}
 
 
 def named(fit):
@@ -74,11 +88,11 @@ def differences(where, program, drivers):
                                    drivers.get(key, _NOTHING))
     elif _composite(program) and _composite(drivers):
         if len(program) != len(drivers):
-            yield f"{where}: {len(program)} entries in the program, {len(drivers)} in window.py"
+            yield f"{where}: {len(program)} entries in the program, {len(drivers)} in the drivers"
         for index, (said, held) in enumerate(zip(program, drivers)):
             yield from differences(f"{where}[{_label(index, held)}]", said, held)
     elif type(program) is not type(drivers) or program != drivers:
-        yield f"{where}: the program says {program!r}, window.py {drivers!r}"
+        yield f"{where}: the program says {program!r}, the drivers {drivers!r}"
 
 
 def _composite(value):
@@ -93,8 +107,8 @@ def _label(index, entry):
 
 def all_differences(program):
     found = list(differences("design", program_says(program), drivers_design()))
-    found += differences("prompts", program_says(program, "--prompts"),
-                         {caption: len(answers) for caption, answers in steps.ALL_PROMPTS})
+    found += differences("prompts", program_prompts(program_says(program, "--prompts")),
+                         drivers_prompts())
     found += differences("demo step", program_says(program, "--demo-step"),
                          list(window.DEMO_STEP))
     for width, height, ppi in SCREENS:

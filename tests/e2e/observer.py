@@ -8,9 +8,10 @@ it does without pause in every pause of a demo (the demo polls for events, it ne
 import re
 import time
 
+from expected import DEMO
 from harness import process_state
 
-DEMO_PROMPT = "Rekursions-Tiefe (0..20)"
+DEMO_PROMPT = DEMO.caption
 _IDS = re.compile(r"0x[0-9a-f]+")
 
 

@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expected import DEMO, GUARD_TEXT, POTENZ_BASE, POTENZ_EXPONENT, SUMME  # noqa: E402
 from harness import wait_until  # noqa: E402
 from screen_reader import (READY, ScreenReaderDesktop, press_after,  # noqa: E402
                            typed_once_echoed)
@@ -67,9 +68,9 @@ def the_first_prompt(zolt, out):
     """The run's first prompt: its caption, its question and its suggested value."""
     mark = press(zolt, "Summe")
     orca = zolt.desktop.orca
-    orca.wait_for("Rekursive Summen-Bildung dialog.", mark, SAY_SECONDS)
-    orca.wait_for("Zahlen von 1 bis 1000", mark, SAY_SECONDS)
-    orca.wait_for("10", mark, SAY_SECONDS)
+    orca.wait_for(f"{SUMME.caption} dialog.", mark, SAY_SECONDS)
+    orca.wait_for(*SUMME.labels, mark, SAY_SECONDS)
+    orca.wait_for(SUMME.suggested, mark, SAY_SECONDS)
     zolt.cancel()
     orca.wait_for("1 + 2 + ... + 10 = 55", mark, SAY_SECONDS)
 
@@ -77,8 +78,7 @@ def the_first_prompt(zolt, out):
 def summe_1000(zolt, out):
     """The report's result line is said, and the focus stays on the button."""
     mark = press(zolt, "Summe")
-    mark = answer_once_said(zolt, mark, "Rekursive Summen-Bildung", "Zahlen von 1 bis 1000",
-                            "1000")
+    mark = answer_once_said(zolt, mark, SUMME.caption, *SUMME.labels, "1000")
     zolt.desktop.orca.wait_for("1 + 2 + ... + 1000 = 500500", mark, SAY_SECONDS)
     assert zolt.focused_button() == "Summe", f"the focus moved to {zolt.focused_button()!r}"
 
@@ -87,11 +87,9 @@ def potenz_fehler_abbruch(zolt, out):
     """1e300 squared: the guard's message is said, and no report."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Potenz ")
-    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "Reelle Grundzahl (1 ..10)",
-                            "1e300")
-    mark = answer_once_said(zolt, mark, "Rekursive Potenzbildung", "Ganze Hochzahl (1 .. 10)",
-                            "2")
-    orca.wait_for(" Fehler-Abbruch ", mark, SAY_SECONDS)
+    mark = answer_once_said(zolt, mark, POTENZ_BASE.caption, *POTENZ_BASE.labels, "1e300")
+    mark = answer_once_said(zolt, mark, POTENZ_EXPONENT.caption, *POTENZ_EXPONENT.labels, "2")
+    orca.wait_for(*GUARD_TEXT, mark, SAY_SECONDS)
     zolt.message()
     orca.wait_for(button_said("Potenz "), mark, SAY_SECONDS)
     reports = [said for said in orca.said_since(mark) if said.startswith("notification")]
@@ -102,9 +100,7 @@ def demo_3(zolt, out):
     """Each of the 8 numbers is said as it is drawn, in the order drawn, each once."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Demo")
-    mark = answer_once_said(zolt, mark, "Rekursions-Tiefe (0..20)",
-                            "Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........",
-                            "3")
+    mark = answer_once_said(zolt, mark, DEMO.caption, "\n".join(DEMO.labels), "3")
     steps = [f"Aufruf Ebene {k}" for k in (3, 2, 1, 0)] + \
             [f"Rückkehr Ebene {k}" for k in (0, 1, 2, 3)]
     orca.wait_for_all(steps, mark, SAY_SECONDS)

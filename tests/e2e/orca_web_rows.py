@@ -14,12 +14,14 @@ import signal
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expected import (DEMO, FAILURE_TEXTS, GUARD_TEXT, PERMUTATIONEN, POTENZ_BASE,  # noqa: E402
+                      POTENZ_EXPONENT, SUMME)
 from harness import Zolt, _accessible, _has_state, _text_of  # noqa: E402
 from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after,  # noqa: E402
                            seconds_from, typed_once_echoed)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
-from web_failures import MODULE, failure_texts  # noqa: E402
+from web_failures import MODULE  # noqa: E402
 from web_server import PageServer  # noqa: E402
 from window import CAPTION, PANE_NAME, TAB_ORDER  # noqa: E402
 
@@ -479,7 +481,7 @@ def the_first_prompt(zolt, out):
     """The prompt's caption, question and suggestion; cancelled, it reports with the
     suggestion, and the focus is back on the button."""
     mark = press(zolt, "Summe")
-    prompt_said(zolt, mark, "Rekursive Summen-Bildung", "Zahlen von 1 bis 1000", "10")
+    prompt_said(zolt, mark, SUMME.caption, *SUMME.labels, SUMME.suggested)
     zolt.cancel()
     wait_said(zolt, "Rekursive Summe der ersten 10 Zahlen. 1 + 2 + ... + 10 = 55", mark)
     expect_focus_on(zolt, "Summe")
@@ -489,11 +491,11 @@ def the_first_prompt(zolt, out):
 def the_prompt_caption(zolt, out):
     """Each prompt is said with its caption as a dialog, a command's second prompt too."""
     orca = zolt.desktop.orca
-    caption = "Rekursive Potenzbildung"
+    caption = POTENZ_BASE.caption
     mark = press(zolt, "Potenz ")
     missing = []
-    for question, suggestion in (("Reelle Grundzahl (1 ..10)", "2"),
-                                 ("Ganze Hochzahl (1 .. 10)", "3")):
+    for question, suggestion in ((*POTENZ_BASE.labels, POTENZ_BASE.suggested),
+                                 (*POTENZ_EXPONENT.labels, POTENZ_EXPONENT.suggested)):
         after, _ = answer_once_said(zolt, mark, caption, question, suggestion, "2")
         # Before the answer's first key: what was said of the prompt as it opened.
         if not any(normal(f"{caption} dialog") in normal(said)
@@ -508,8 +510,8 @@ def summe_1000(zolt, out):
     """The report's lines are said once, without the blank ones, and the focus stays on the
     button."""
     mark = press(zolt, "Summe")
-    mark, entered = answer_once_said(zolt, mark, "Rekursive Summen-Bildung",
-                                     "Zahlen von 1 bis 1000", "10", "1000")
+    mark, entered = answer_once_said(zolt, mark, SUMME.caption, *SUMME.labels,
+                                     SUMME.suggested, "1000")
     report = "Rekursive Summe der ersten 1000 Zahlen. 1 + 2 + ... + 1000 = 500500"
     wait_said(zolt, report, mark)
     expect_focus_on(zolt, "Summe")
@@ -535,17 +537,18 @@ def potenz_fehler_abbruch(zolt, out):
     and no report."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Potenz ")
-    mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
-                               "Reelle Grundzahl (1 ..10)", "2", "1e300")
-    mark, _ = answer_once_said(zolt, mark, "Rekursive Potenzbildung",
-                               "Ganze Hochzahl (1 .. 10)", "3", "2")
-    box = wait_said(zolt, "Zolt dialog Fehler-Abbruch", mark)
+    mark, _ = answer_once_said(zolt, mark, POTENZ_BASE.caption, *POTENZ_BASE.labels,
+                               POTENZ_BASE.suggested, "1e300")
+    mark, _ = answer_once_said(zolt, mark, POTENZ_EXPONENT.caption, *POTENZ_EXPONENT.labels,
+                               POTENZ_EXPONENT.suggested, "2")
+    guard = GUARD_TEXT[0].strip()  # the blanks around it are not said
+    box = wait_said(zolt, f"Zolt dialog {guard}", mark)
     closed = wait_said(zolt, button_said("OK"), box)
     assert zolt.message() == "Zolt"
     wait_said(zolt, button_said("Potenz "), closed)
     expect_focus_on(zolt, "Potenz ")
     said = orca.said_since(mark)
-    texts = [s for s in said if "Fehler-Abbruch" in s]
+    texts = [s for s in said if guard in s]
     assert len(texts) == 1, f"the message was said {len(texts)} times: {said!r}"
     reports = [s for s in said if "^" in s]
     assert not reports, f"a report was said: {reports!r}"
@@ -554,8 +557,8 @@ def potenz_fehler_abbruch(zolt, out):
 def permutationen_5(zolt, out):
     """A listing of more than 8 lines is said as its count."""
     mark = press(zolt, "Permutationen")
-    mark, _ = answer_once_said(zolt, mark, "Rekursive Permutationen",
-                               "Elemente-Anzahl von 1 bis 8", "4", "5")
+    mark, _ = answer_once_said(zolt, mark, PERMUTATIONEN.caption, *PERMUTATIONEN.labels,
+                               PERMUTATIONEN.suggested, "5")
     expect_said_once(zolt, "Permutationen von 5 Elementen = 120. 120 Zeilen", mark)
 
 
@@ -564,9 +567,8 @@ def demo_3(zolt, out):
     themselves stay out of the tree."""
     orca = zolt.desktop.orca
     mark = press(zolt, "Demo")
-    mark, _ = answer_once_said(zolt, mark, "Rekursions-Tiefe (0..20)",
-                               "Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau "
-                               "........", "10", "3")
+    mark, _ = answer_once_said(zolt, mark, DEMO.caption, "\n".join(DEMO.labels),
+                               DEMO.suggested, "3")
     steps = [f"Aufruf Ebene {k}" for k in (3, 2, 1, 0)] + \
             [f"Rückkehr Ebene {k}" for k in (0, 1, 2, 3)]
     region = zolt.announcer()
@@ -604,7 +606,7 @@ def a_failure_page(zolt, out):
         # Chromium has the page read through from the focused button on, and so says the
         # text that describes it; Firefox says the page's alert as it appears.
         orca.wait_heard(RELOAD, mark, LOAD_SECONDS)
-        orca.wait_heard(failure_texts()["load"], mark)
+        orca.wait_heard(FAILURE_TEXTS["load"], mark)
     finally:
         server.stop()
         zolt.start(url=zolt.desktop.server.url)

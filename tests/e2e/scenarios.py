@@ -9,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expected import DEMO, SUMME  # noqa: E402
 from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa: E402
                          origin_of)
 from harness import Desktop, _extents, wait_until  # noqa: E402
@@ -40,8 +41,7 @@ def demo_figure(zolt, out):
     origin = origin_of(zolt)
     depth = 4
     dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
+    expect_prompt(dialog, *DEMO)
     # Two numbers on the way in: the first on the way out is still more than 2.8 s off.
     during = zolt.wait_for_shot(
         os.path.join(out, "demo.png"), "the way in's first two numbers",
@@ -72,7 +72,7 @@ def demo_with_summe(zolt, out):
     assert not any(level_drawn(zolt, paused, origin, k, +1) for k in in_sight), \
         "the Summe ran only after the demo"
     zolt.answer("7")
-    expect_prompt(dialog, "Rekursive Summen-Bildung")
+    expect_prompt(dialog, SUMME.caption)
     expect_pane(zolt, sum_report(7, 28))
     zolt.wait_idle(demo_bound(depth))
     run_command(zolt, "Summe", "2")  # the window takes commands again after the demo

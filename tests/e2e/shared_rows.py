@@ -3,6 +3,9 @@ list them."""
 
 import os
 
+from expected import (GGT_FIRST, GGT_SECOND, GUARD_TEXT, HANOI, KONVERT_BASE,
+                      KONVERT_NUMBER, PERMUTATIONEN, POTENZ_BASE, POTENZ_EXPONENT, PRODUKT,
+                      REKONVERT_BASE, SUMME, rekonvert_digits)
 from steps import (ALL_PROMPTS, conversion_report, expect_pane, expect_prompt, hanoi_report,
                    power_report, report, run_command, sum_report, value_report)
 from title_bars import expect_prompts_whole
@@ -10,9 +13,6 @@ from waiting import wait_until
 from window import BUTTON_TAB_ORDER, TAB_ORDER
 
 
-# The prompt "Summe" opens: its caption, its lines and what it suggests.
-SUMME_PROMPT = ("Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
-GUARD_TEXT = [" Fehler-Abbruch "]  # the guard's message, line by line
 # Permutationen 8: the number of lines, the first ones and the last.
 PERMUTATIONS_8 = (40323, [" ", " Permutationen von 8 Elementen = 40320", " ", "\tabcdefgh"],
                   "\thabcdefg")
@@ -20,7 +20,7 @@ PERMUTATIONS_8 = (40323, [" ", " Permutationen von 8 Elementen = 40320", " ", "\
 
 def summe_1000(zolt, out):
     dialog, = run_command(zolt, "Summe", "1000")
-    expect_prompt(dialog, *SUMME_PROMPT)
+    expect_prompt(dialog, *SUMME)
     zolt.wait_for_report()
     zolt.screenshot(os.path.join(out, "summe.png"))  # before copying selects the text
     expect_pane(zolt, sum_report(1000, 500500))
@@ -41,7 +41,7 @@ def produkt(zolt, out):
         return report(f"  Rekursives Produkt der ersten {n} Zahlen", " ",
                       f"  1 * 2 * ... * {n} = {total}")
     dialog, = run_command(zolt, "Produkt", "5")
-    expect_prompt(dialog, "Rekursive Produkt-Bildung", ["Zahlen von 1 bis 10"], "10")
+    expect_prompt(dialog, *PRODUKT)
     expect_pane(zolt, product_report(5, 120))
     run_command(zolt, "Produkt", "11")
     expect_pane(zolt, product_report(10, 3628800))
@@ -51,8 +51,8 @@ def produkt(zolt, out):
 
 def potenz(zolt, out):
     base, exponent = run_command(zolt, "Potenz ", "2.5", "2")
-    expect_prompt(base, "Rekursive Potenzbildung", ["Reelle Grundzahl (1 ..10)"], "2")
-    expect_prompt(exponent, "Rekursive Potenzbildung", ["Ganze Hochzahl (1 .. 10)"], "3")
+    expect_prompt(base, *POTENZ_BASE)
+    expect_prompt(exponent, *POTENZ_EXPONENT)
     expect_pane(zolt, power_report("  2,5^2 = 6,25"))
     run_command(zolt, "Potenz ", "abc", "11")
     expect_pane(zolt, power_report("  2^3 = 8"))
@@ -64,8 +64,8 @@ def ggt(zolt, out):
     def gcd_report(a, b, result):
         return report("  Rekursive GGT-Bildung ", " ", f"  GGT({a},{b}) = {result}")
     first, second = run_command(zolt, "GGT", "$24", "x10")
-    expect_prompt(first, "Rekursive GGT-Bildung", ["Erste ganze Zahl"], "12")
-    expect_prompt(second, "Rekursive GGT-Bildung", ["Zweite ganze Zahl"], "18")
+    expect_prompt(first, *GGT_FIRST)
+    expect_prompt(second, *GGT_SECOND)
     expect_pane(zolt, gcd_report(36, 16, 4))
     run_command(zolt, "GGT", "1.0", "18 ")
     expect_pane(zolt, gcd_report(12, 18, 6))
@@ -75,16 +75,15 @@ def ggt(zolt, out):
 
 def permutationen_3(zolt, out):
     dialog, = run_command(zolt, "Permutationen", "3")
-    expect_prompt(dialog, "Rekursive Permutationen", ["Elemente-Anzahl von 1 bis 8"], "4")
+    expect_prompt(dialog, *PERMUTATIONEN)
     expect_pane(zolt, [" ", " Permutationen von 3 Elementen = 6", " ",
                        "\tabc", "\tbac", "\tcba", "\tbca", "\tacb", "\tcab"])
 
 
 def konvert(zolt, out):
     base, number = run_command(zolt, "Konvert", "16", "$FF")
-    expect_prompt(base, "Rekursive Zahlen-Konvertierung", ["Systembasis (2 bis 35)"], "2")
-    expect_prompt(number, "Rekursive Zahlen-Konvertierung", ["Ganze Dezimalzahl (0 bis ...)"],
-                  "7")
+    expect_prompt(base, *KONVERT_BASE)
+    expect_prompt(number, *KONVERT_NUMBER)
     expect_pane(zolt, conversion_report(16, 255, "0FF"))
     run_command(zolt, "Konvert", "36", "-5")
     expect_pane(zolt, conversion_report(2, 10, "01010"))
@@ -94,8 +93,8 @@ def konvert(zolt, out):
 
 def rekonvert(zolt, out):
     base, digits = run_command(zolt, "Rekonvert", "16", " ff ")
-    expect_prompt(base, "Zahlen-Rekonvertierung", ["Systembasis (2 bis 35)"], "2")
-    expect_prompt(digits, "Systembasis = 16", ["Zahl (0 bis ...)"], "0111")
+    expect_prompt(base, *REKONVERT_BASE)
+    expect_prompt(digits, *rekonvert_digits(16))
     expect_pane(zolt, value_report(16, "FF", 255))
     run_command(zolt, "Rekonvert", "2", "grün")
     expect_pane(zolt, value_report(2, "GRüN", 0))
@@ -178,7 +177,7 @@ def permutationen_8(zolt, out):
 
 def hanoi_3(zolt, out):
     dialog, = run_command(zolt, "Hanoi-Türme", "3")
-    expect_prompt(dialog, "Rekursive Türme von Hanoi", ["Elemente-Anzahl von 1 bis 8"], "4")
+    expect_prompt(dialog, *HANOI)
     expect_pane(zolt, hanoi_report(3, [(1, "L", "R"), (2, "L", "M"), (1, "R", "M"),
                                        (3, "L", "R"), (1, "M", "L"), (2, "M", "R"),
                                        (1, "L", "R")]))

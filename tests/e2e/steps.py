@@ -1,13 +1,13 @@
 """What a row does at the window and what it expects to see, on every desktop: commands run
 by their buttons, prompts answered, and the reports the pane then shows."""
 
+from expected import PROMPTS_OF
 from window import demo_bound
 
 # Every prompt of the program, reached button by button: the answers given, None cancels.
 # The demo gets depth 0, the shortest run.
-ALL_PROMPTS = [("Demo", ["0"]), ("Summe", [None]), ("Produkt", [None]),
-               ("Potenz ", [None, None]), ("GGT", [None, None]), ("Permutationen", [None]),
-               ("Hanoi-Türme", [None]), ("Konvert", [None, None]), ("Rekonvert", [None, None])]
+ALL_PROMPTS = [(button, ["0"] if button == "Demo" else [None] * len(prompts))
+               for button, prompts in PROMPTS_OF.items()]
 
 
 def run_command(zolt, caption, *answers):
@@ -37,11 +37,14 @@ def expect_pane(zolt, expected):
 
 
 def expect_prompt(dialog, caption, labels=None, default=None):
-    """The prompt's title, and its question and suggested text where given. A driver that
-    cannot read a prompt's question (Wine's, through the clipboard) leaves its labels None."""
+    """The prompt's title, and its question and suggested text where given; an
+    expected.Prompt may stand for all three. The question is compared by its lines, however
+    a driver splits it into labels. A driver that cannot read a prompt's question (Wine's,
+    through the clipboard) leaves its labels None."""
     assert dialog.title == caption, f"prompt titled {dialog.title!r}, expected {caption!r}"
     if labels is not None and dialog.labels is not None:
-        assert dialog.labels == labels, f"prompt says {dialog.labels!r}, expected {labels!r}"
+        assert "\n".join(dialog.labels) == "\n".join(labels), \
+            f"prompt says {dialog.labels!r}, expected {labels!r}"
     if default is not None:
         assert dialog.text == default, f"prompt holds {dialog.text!r}, expected {default!r}"
 

@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expected import DEMO, SUMME  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
 from shared_rows import ende, expect_guard_message, overflow_the_power  # noqa: E402
 from steps import (ALL_PROMPTS, each_prompt, expect_pane, expect_prompt,  # noqa: E402
@@ -59,7 +60,7 @@ def expect_title_whole(zolt, title, path, seconds=3):
 
 def summe(zolt, out):
     dialog, = run_command(zolt, "Summe", "1000")
-    expect_prompt(dialog, "Rekursive Summen-Bildung", ["Zahlen von 1 bis 1000"], "10")
+    expect_prompt(dialog, *SUMME)
     expect_pane(zolt, sum_report(1000, 500500))
     # Under load weston still shows the closed prompt for a frame or two.
     wait_until("weston to drop the prompt", lambda: not zolt.desktop.shows(dialog.title))
@@ -82,8 +83,7 @@ def demo(zolt, out):
     """
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, "Rekursions-Tiefe (0..20)",
-                  ["Demo für rekursiven Stackaufbau\nund rekursiven Stackabbau ........"], "10")
+    expect_prompt(dialog, *DEMO)
     def ink_of(path):
         shot = Screenshot(path)
         left, top = shot.client_area(zolt.client_size)

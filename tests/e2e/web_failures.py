@@ -7,24 +7,15 @@ Every load goes to an origin of its own, so no service worker of an earlier row 
 import os
 import re
 
+from expected import ADMINISTRATOR, FAILURE_TEXTS
 from steps import expect_pane, run_command, sum_report
 from waiting import wait_until
 from web_server import CUT, DROP, PageServer
 
-# The failure page's texts, as the page itself carries them.
-FAILURE_PAGE = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "page", "failure_page.js")
-ADMINISTRATOR = "Für die Verwaltung: "
 MODULE = r"/zolt\.[0-9a-f]+\.wasm$"
 SCRIPT = r"/page\.[0-9a-f]+\.js$"
 WITHOUT = {"WebAssembly": "delete window.WebAssembly;",
            "<dialog>": "delete window.HTMLDialogElement;"}
-
-
-def failure_texts():
-    with open(FAILURE_PAGE, encoding="utf-8") as source:
-        table = source.read().split("var TEXTS = {", 1)[1].split("};", 1)[0]
-    return dict(re.findall(r'(\w+): "([^"]+)"', table))
 
 
 def shown_failure(zolt):
@@ -41,7 +32,7 @@ def shown_failure(zolt):
 def expect_failure(zolt, out, name, kind, detail):
     shown = shown_failure(zolt)
     zolt.screenshot(os.path.join(out, f"failure-{name}.png"))
-    expected = failure_texts()[kind]
+    expected = FAILURE_TEXTS[kind]
     assert shown["text"] == expected, f"says {shown['text']!r}, not {expected!r}"
     assert shown["detail"].startswith(ADMINISTRATOR) and re.search(detail, shown["detail"]), \
         f"tells the administrator {shown['detail']!r}, not {detail!r}"

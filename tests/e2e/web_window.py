@@ -3,12 +3,12 @@ its surface records and shows, the focus from the document, "Ende" as the page's
 
 import os
 
+from expected import DEMO, SUMME
 from shared_rows import expect_guard_message, overflow_the_power
 from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, sum_report
 from waiting import wait_until
 from window import demo_bound, demo_number, demo_origin
 
-DEMO_LABELS = ["Demo für rekursiven Stackaufbau", "und rekursiven Stackabbau ........"]
 
 
 # --- the demo's figure ---------------------------------------------------------------------
@@ -57,7 +57,7 @@ def demo_figure(zolt, out):
     origin = origin_of(zolt)
     depth = 4
     dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, "Rekursions-Tiefe (0..20)", DEMO_LABELS, "10")
+    expect_prompt(dialog, *DEMO)
     expected = figure(origin, depth)
     during = wait_until("the way in's first two numbers",
                         lambda: (lambda t: t if len(t) >= 2 else None)(zolt.texts()),
@@ -81,7 +81,7 @@ def demo_with_summe(zolt, out):
     paused = zolt.texts()
     assert len(paused) <= depth + 1, f"the way out began behind the prompt: {paused}"
     zolt.answer("7")
-    expect_prompt(dialog, "Rekursive Summen-Bildung")
+    expect_prompt(dialog, *SUMME)
     zolt.wait_for_pane(sum_report(7, 28))
     expect_figure_then_cleared(zolt, origin, depth, os.path.join(out, "web-demo-summe.png"))
     run_command(zolt, "Summe", "2")  # the window takes commands again after the demo

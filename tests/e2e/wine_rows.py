@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from demo_figure import expect_whole_figure_then_cleared, origin_of  # noqa: E402
+from expected import DEMO, rekonvert_digits  # noqa: E402
 from shared_rows import (context_menu_in_german, ende, every_prompt_title_whole,  # noqa: E402
                          fehler_abbruch, hanoi_3, permutationen_8, summe_1000)
 from steps import (conversion_report, expect_pane, expect_prompt,  # noqa: E402
@@ -113,7 +114,7 @@ def konvert_255_in_base_16(zolt, out):
 
 def rekonvert_bad_digit(zolt, out):
     base, digits = run_command(zolt, "Rekonvert", "16", "1-2")
-    expect_prompt(digits, "Systembasis = 16", default="0111")
+    expect_prompt(digits, *rekonvert_digits(16))
     expect_pane(zolt, value_report(16, "1-2", 0))
 
 
@@ -124,7 +125,7 @@ def demo_3(zolt, out):
     origin = origin_of(zolt)
     depth = 3
     dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, "Rekursions-Tiefe (0..20)", default="10")
+    expect_prompt(dialog, *DEMO)
     expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "wine-demo.png"),
                                      os.path.join(out, "wine-demo-cleared.png"))
 

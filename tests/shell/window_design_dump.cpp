@@ -1,14 +1,15 @@
-// Prints the window's design, its fit to a screen, how many prompts each button asks and how
-// far the demo's numbers stand apart, as JSON: the end-to-end drivers keep a copy of each in
+// Prints the window's design, its fit to a screen, the prompts each button asks and how far
+// the demo's numbers stand apart, as JSON: the end-to-end drivers keep a copy of each in
 // Python, and a test holds that copy against this output.
 //   zolt_window_design                  the design
 //   zolt_window_design --fit W H PPI    the fit to a screen of W x H at PPI pixels per inch
-//   zolt_window_design --prompts        each button's number of prompts, every one cancelled
+//   zolt_window_design --prompts        each button's prompts, every one cancelled
 //   zolt_window_design --demo-step      across and up from one level's number to the next
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/command_shell.h"
 #include "shell/fit_to_screen.h"
@@ -22,8 +23,16 @@ using zolt::Rect;
 std::string Quoted(std::string_view text) {
   std::string quoted = "\"";
   for (const char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '\n') {
+      quoted += "\\n";
+    } else if (c == '\r') {
+      quoted += "\\r";
+    } else {
+      quoted += c;
+    }
   }
   return quoted + '"';
 }
@@ -86,12 +95,24 @@ void PrintFit(int width, int height, int ppi) {
 }
 
 // The prompts of one click on the button, each cancelled; the demo is given depth 0.
-size_t PromptsOf(zolt::Command command) {
+std::vector<zolt::testing::RecordedPrompt> PromptsOf(zolt::Command command) {
   zolt::testing::ScriptedPlatform platform;
   if (command == zolt::Command::kDemo) platform.Answer("0");
   zolt::CommandShell shell(platform, [] { return zolt::Point{300, 300}; });
   shell.Click(command);
-  return platform.prompts.size();
+  return platform.prompts;
+}
+
+std::string Array(const std::vector<zolt::testing::RecordedPrompt>& prompts) {
+  std::string array = "[";
+  const char* separator = "";
+  for (const auto& p : prompts) {
+    array += separator;
+    array += R"({"caption": )" + Quoted(p.caption) + R"(, "prompt": )" + Quoted(p.prompt) +
+             R"(, "suggested": )" + Quoted(p.default_text) + "}";
+    separator = ", ";
+  }
+  return array + "]";
 }
 
 void PrintPrompts() {
@@ -100,9 +121,9 @@ void PrintPrompts() {
   const char* separator = "";
   for (const zolt::ControlDesign& c : zolt::kWindowControls) {
     if (c.command == Command::kNone || c.command == Command::kEnd) continue;
-    const size_t prompts = PromptsOf(c.command);
-    if (prompts == 0) continue;
-    std::cout << separator << Quoted(c.caption) << ": " << prompts;
+    const auto prompts = PromptsOf(c.command);
+    if (prompts.empty()) continue;
+    std::cout << separator << Quoted(c.caption) << ": " << Array(prompts);
     separator = ", ";
   }
   std::cout << "}\n";
