@@ -13,7 +13,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from demo_figure import expect_whole_figure, origin_of  # noqa: E402
-from harness import CONVERT, Desktop, _extents, run, wait_until  # noqa: E402
+from atspi import extents  # noqa: E402
+from harness import CONVERT, Desktop, run, wait_until  # noqa: E402
 from shared_rows import context_menu_in_german, every_prompt_title_whole  # noqa: E402
 from steps import run_command  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
@@ -45,7 +46,7 @@ def captions_fit_their_buttons(zolt, out):
     shot = zolt.screenshot(os.path.join(out, f"buttons-{zolt.desktop.dpi}dpi.png"))
     scale = zolt.desktop.scale
     for caption in BUTTONS:
-        x, y, width, height = (round(v * scale) for v in _extents(zolt.control("push button",
+        x, y, width, height = (round(v * scale) for v in extents(zolt.control("push button",
                                                                                caption)))
         inset = round(3 * scale)
         box = (x + inset, y + inset, width - 2 * inset, height - 2 * inset)

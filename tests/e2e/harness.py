@@ -13,8 +13,10 @@ import subprocess
 import time
 
 import clipboard
+from atspi import accessible, extents, find, has_state, text_of
 import sanitizer_log
 from openbox_frame import close_button_centre
+from protocol import Message, Prompt
 from waiting import StepTimeout, wait_until
 from window import CAPTION, PANE_NAME, ROLES, SCREEN, logical_screen
 
@@ -143,6 +145,17 @@ class Desktop:
                 raise
             return None
 
+    def keys(self, *names):
+        """Key presses by xdotool's names, to whichever window has the keyboard."""
+        self.tool(["xdotool", "key", "--clearmodifiers", *names])
+
+    def type(self, text):
+        self.tool(["xdotool", "type", "--delay", "15", "--", text])
+
+    def screenshot(self, path):
+        self.tool(["import", "-window", "root", path], seconds=20)
+        return path
+
     def _end(self, process):
         if process.poll() is None:
             os.killpg(process.pid, signal.SIGTERM)
@@ -162,52 +175,24 @@ class Desktop:
                 pass
 
 
-def _accessible():
-    import pyatspi  # connects on import, so only once the buses are known
-    return pyatspi
-
-
-def _extents(node):
-    pyatspi = _accessible()
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return box.x, box.y, box.width, box.height
-
-
-def _has_state(node, state):
-    return node.getState().contains(state)
-
-
-def _find(node, role, name=None, depth=4):
-    """The first descendant with `role` (and `name`), breadth first, at most `depth` deep."""
-    level = [node]
-    for _ in range(depth):
-        below = []
-        for parent in level:
-            for child in parent:
-                if child is None:
-                    continue
-                if child.getRoleName() == role and (name is None or child.name == name):
-                    return child
-                below.append(child)
-        level = below
-    return None
-
-
-def _text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
 class Dialog:
-    """A prompt or message box as the accessibility tree shows it."""
+    """A prompt or message box as the accessibility tree shows it, for the harnesses; rows
+    get what it showed as a protocol.Prompt or protocol.Message."""
 
     def __init__(self, node):
         self.node = node
         self.title = node.name
         self.labels = [child.name for child in node
                        if child is not None and child.getRoleName() == "label" and child.name]
-        edit = _find(node, "text", depth=1)
-        self.text = _text_of(edit) if edit is not None else None
+        edit = find(node, "text", depth=1)
+        self.text = text_of(edit) if edit is not None else None
+
+    def as_prompt(self, text=None):
+        """What the prompt showed; `text`, what its field held instead, when it was read."""
+        return Prompt(self.title, self.labels, self.text if text is None else text)
+
+    def as_message(self):
+        return Message(self.title, self.labels)
 
 
 class Zolt:
@@ -227,7 +212,7 @@ class Zolt:
     def start(self):
         self._launch()
         self.window_node = wait_until("the window", self._settled_window, 15)
-        self.client = _extents(self.window_node)
+        self.client = extents(self.window_node)
         return self
 
     def _launch(self):
@@ -246,11 +231,11 @@ class Zolt:
 
     def _settled_window(self):
         node = self._top_level("filler", CAPTION)
-        if node is None or not _has_state(node, _accessible().STATE_SHOWING):
+        if node is None or not has_state(node, accessible().STATE_SHOWING):
             return None
         if not self.desktop.window_manager:
             return node  # nothing maximises it
-        x, y, width, height = _extents(node)
+        x, y, width, height = extents(node)
         # Maximised by the window manager: the full width below the title bar, in the
         # logical pixels the accessibility tree reports.
         screen_width, screen_height = logical_screen(self.desktop.screen, self.desktop.dpi)
@@ -281,7 +266,7 @@ class Zolt:
     # --- the accessibility tree ----------------------------------------------------------
 
     def _application(self):
-        for app in _accessible().Registry.getDesktop(0):
+        for app in accessible().Registry.getDesktop(0):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app
         return None
@@ -297,13 +282,13 @@ class Zolt:
         return None
 
     def control(self, role, name=None):
-        node = _find(self.window_node, role, name, depth=2)
+        node = find(self.window_node, role, name, depth=2)
         assert node is not None, f"no {role} {name!r} in the window"
         return node
 
     def geometry(self, role, name=None):
         """A control's rectangle in client-area pixels."""
-        x, y, width, height = _extents(self.control(role, name))
+        x, y, width, height = extents(self.control(role, name))
         return x - self.client[0], y - self.client[1], width, height
 
     def pane(self):
@@ -311,11 +296,11 @@ class Zolt:
 
     def _made_pane(self):
         """The pane, or None before a command has written to it: it is made at its first use."""
-        return _find(self.window_node, "text", depth=2)
+        return find(self.window_node, "text", depth=2)
 
     def pane_showing(self):
         pane = self._made_pane()
-        return pane is not None and _has_state(pane, _accessible().STATE_SHOWING)
+        return pane is not None and has_state(pane, accessible().STATE_SHOWING)
 
     def pane_is_empty(self):
         pane = self._made_pane()
@@ -327,25 +312,30 @@ class Zolt:
 
     def pane_centre(self):
         """The middle of the pane, in the logical pixels of the screen."""
-        x, y, width, height = _extents(self.pane())
+        x, y, width, height = extents(self.pane())
         return x + width // 2, y + height // 2
 
     def focused_button(self):
         """The caption of the focused button, the pane's name for the pane, else None."""
         for child in self.window_node:
-            if child is not None and _has_state(child, _accessible().STATE_FOCUSED):
+            if child is not None and has_state(child, accessible().STATE_FOCUSED):
                 return PANE_NAME if child.getRoleName() == ROLES["pane"] else child.name
         return None
+
+    def message_open(self):
+        return self._top_level("alert") is not None
 
     def dialog_open(self):
         return self._top_level("dialog") is not None or self._top_level("alert") is not None
 
     # --- mouse and keys ------------------------------------------------------------------
 
-    def _click_logical(self, x, y, button=1):
-        self._click_at(round(x * self.desktop.scale), round(y * self.desktop.scale), button)
+    def click_logical(self, x, y, button=1):
+        """A click at (x, y) of the screen in logical pixels; `button` 3 is the right one."""
+        self.click_at(round(x * self.desktop.scale), round(y * self.desktop.scale), button)
 
-    def _click_at(self, x, y, button=1):
+    def click_at(self, x, y, button=1):
+        """A click at (x, y) of the screen in its device pixels."""
         # No --sync: it waits forever when the pointer is already there.
         self.desktop.tool(["xdotool", "mousemove", str(x), str(y)])
         wait_until(f"the pointer at {(x, y)}", lambda: self._pointer() == (x, y), 3)
@@ -358,14 +348,14 @@ class Zolt:
 
     def click(self, caption):
         """Clicks the button whose accessible name is `caption`."""
-        x, y, width, height = _extents(self.control("push button", caption))
-        self._click_logical(x + width // 2, y + height // 2)
+        x, y, width, height = extents(self.control("push button", caption))
+        self.click_logical(x + width // 2, y + height // 2)
 
     def keys(self, *names):
-        self.desktop.tool(["xdotool", "key", "--clearmodifiers", *names])
+        self.desktop.keys(*names)
 
     def type(self, text):
-        self.desktop.tool(["xdotool", "type", "--delay", "15", "--", text])
+        self.desktop.type(text)
 
     def copied(self, copy, seconds=20, again_after=None):
         """The text that copy() puts into the clipboard; see clipboard.copied."""
@@ -375,13 +365,20 @@ class Zolt:
 
     def prompt(self, seconds=5):
         """The open prompt, once its edit field has the keyboard focus."""
-        pyatspi = _accessible()
+        return self._open_prompt(seconds).as_prompt()
+
+    def _open_prompt(self, seconds):
+        pyatspi = accessible()
 
         def ready():
             node = self._top_level("dialog")
-            edit = node is not None and _find(node, "text", depth=1)
-            return node if edit and _has_state(edit, pyatspi.STATE_FOCUSED) else None
+            edit = node is not None and find(node, "text", depth=1)
+            return node if edit and has_state(edit, pyatspi.STATE_FOCUSED) else None
         return Dialog(wait_until("a prompt", ready, seconds))
+
+    def dialog_rect(self):
+        """The open dialog's (x, y, width, height) on the screen, in logical pixels."""
+        return extents(self._top_level("dialog"))
 
     def _closed(self, role, what, shown):
         """Waits until the dialog that showed `shown` is gone: none open, or the next one."""
@@ -396,7 +393,7 @@ class Zolt:
     def answer(self, text, seconds=5, typed_by=None):
         """Types `text` over the selected default of the open prompt and presses Enter;
         `typed_by`, when given, does the typing instead."""
-        dialog = self.prompt(seconds)
+        dialog = self._open_prompt(seconds)
         if typed_by is not None:
             typed_by()
         elif text.isascii():
@@ -408,23 +405,23 @@ class Zolt:
                    == text)
         self.keys("Return")
         self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
-        return dialog
+        return dialog.as_prompt()
 
     def cancel(self, seconds=5):
         """Presses Esc in the open prompt."""
-        dialog = self.prompt(seconds)
+        dialog = self._open_prompt(seconds)
         self.keys("Escape")
         self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
-        return dialog
+        return dialog.as_prompt()
 
     def message(self, seconds=10):
         """The text of the open message box, which is then closed with Enter."""
         box = Dialog(wait_until("a message box", lambda: self._top_level("alert"), seconds))
         wait_until("the message box to have the focus",
-                   lambda: _has_state(box.node, _accessible().STATE_ACTIVE))
+                   lambda: has_state(box.node, accessible().STATE_ACTIVE))
         self.keys("Return")
         self._closed("alert", "message box", (box.title, box.labels, box.text))
-        return box
+        return box.as_message()
 
     # --- the pane ------------------------------------------------------------------------
 
@@ -459,8 +456,7 @@ class Zolt:
     # --- the screen ----------------------------------------------------------------------
 
     def screenshot(self, path):
-        self.desktop.tool(["import", "-window", "root", path], seconds=20)
-        return path
+        return self.desktop.screenshot(path)
 
     def ink(self, path, x, y, width, height):
         """How much of a client-area rectangle of a screenshot is darker than the window."""
@@ -491,5 +487,5 @@ class Zolt:
         client_id = int(wait_until("the window id", lambda: self.desktop.tool(
             ["xdotool", "search", "--name", "^" + re.escape(CAPTION) + "$"]).split()[0]))
         tree = self.desktop.tool(["xwininfo", "-root", "-tree"]).decode()
-        self._click_at(*close_button_centre(tree, client_id))
+        self.click_at(*close_button_centre(tree, client_id))
 

@@ -22,7 +22,8 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import clipboard  # noqa: E402
-from harness import Desktop, StepTimeout, Zolt, _extents  # noqa: E402
+from atspi import extents  # noqa: E402
+from harness import Desktop, StepTimeout, Zolt  # noqa: E402
 from observer import DEMO_PROMPT, Observer  # noqa: E402
 from table import Watchdog  # noqa: E402
 from window import BUTTONS, DEMO_MAX_DEPTH, demo_seconds  # noqa: E402
@@ -52,7 +53,7 @@ class Monkey:
         # The layout stays as it is once maximised, so the buttons are found only once.
         self.centres = {}
         for caption in COMMANDS:
-            x, y, width, height = _extents(zolt.control("push button", caption))
+            x, y, width, height = extents(zolt.control("push button", caption))
             self.centres[caption] = (x + width // 2, y + height // 2)
 
     # --- one step ------------------------------------------------------------------------
@@ -71,7 +72,7 @@ class Monkey:
                 self.zolt.keys(what)
         if kind == "click":
             what = self.random.choice(COMMANDS)
-            self.zolt._click_at(*self.centres[what])
+            self.zolt.click_at(*self.centres[what])
         elif kind == "type":
             what = self.random.choice(ANSWERS)
             self._type(what)

@@ -16,12 +16,15 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from expected import (DEMO, FAILURE_TEXTS, GUARD_TEXT, PERMUTATIONEN, POTENZ_BASE,  # noqa: E402
                       POTENZ_EXPONENT, SUMME)
-from harness import Zolt, _accessible, _has_state, _text_of  # noqa: E402
+from atspi import accessible, has_state, text_of  # noqa: E402
+from protocol import Message, Prompt  # noqa: E402
 from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after,  # noqa: E402
                            seconds_from, typed_once_echoed)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
+from web_browsers import CHROMIUM  # noqa: E402
 from web_failures import MODULE  # noqa: E402
+from web_firefox import FIREFOX, write_preferences  # noqa: E402
 from web_server import PageServer  # noqa: E402
 from window import CAPTION, PANE_NAME, TAB_ORDER  # noqa: E402
 
@@ -32,28 +35,8 @@ ENDED = "ZOLT ist beendet."
 RESTART = "ZOLT neu starten"
 RELOAD = "Seite neu laden"
 
-# A fresh profile that opens the page and nothing else: no first-run pages, no questions.
-FIREFOX_PREFS = {
-    "browser.shell.checkDefaultBrowser": False,
-    "browser.startup.homepage_override.mstone": "ignore",
-    "browser.aboutwelcome.enabled": False,
-    "startup.homepage_welcome_url": "",
-    "startup.homepage_welcome_url.additional": "",
-    "datareporting.policy.dataSubmissionEnabled": False,
-    "datareporting.policy.firstRunURL": "",
-    "datareporting.healthreport.uploadEnabled": False,
-    "toolkit.telemetry.reportingpolicy.firstRun": False,
-    "browser.translations.enable": False,
-    "browser.sessionstore.resume_from_crash": False,
-    "app.normandy.enabled": False,
-    "network.captive-portal-service.enabled": False,
-    "network.connectivity-service.enabled": False,
-    "intl.accept_languages": "de-DE, de",
-}
-
-
-def _pref(value):
-    return "true" if value is True else "false" if value is False else f'"{value}"'
+# The languages a German user's browser asks pages for.
+LANGUAGES = "de-DE, de"
 
 
 class Firefox:
@@ -61,11 +44,8 @@ class Firefox:
     address_bar = "enter address"  # what Orca says as the address bar takes the focus
 
     def command(self, profile, url):
-        os.makedirs(profile, exist_ok=True)
-        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-            for key, value in FIREFOX_PREFS.items():
-                prefs.write(f'user_pref("{key}", {_pref(value)});\n')
-        return ["/usr/bin/firefox-esr", "--no-remote", "--profile", profile, url]
+        write_preferences(profile, {"intl.accept_languages": LANGUAGES})
+        return [FIREFOX, "--no-remote", "--profile", profile, url]
 
     # Firefox builds its accessibility tree when it is told that a screen reader runs.
     environment = {"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"}
@@ -76,7 +56,7 @@ class Chromium:
     address_bar = "Address and search bar"
 
     def command(self, profile, url):
-        arguments = ["/usr/lib/chromium/chromium", f"--user-data-dir={profile}",
+        arguments = [CHROMIUM, f"--user-data-dir={profile}",
                      "--force-renderer-accessibility", "--no-first-run",
                      "--no-default-browser-check", "--disable-search-engine-choice-screen",
                      "--password-store=basic", "--disable-background-networking",
@@ -144,16 +124,29 @@ class Node:
         self.name = node.name or ""
 
 
-class PageInBrowser(Zolt):
-    """One load of the page, read through the browser's accessibility tree."""
+class PageInBrowser:
+    """One load of the page, read through the browser's accessibility tree; keys and
+    screenshots through the desktop's X server."""
 
     report_source = "the browser"
+    message_title = "Zolt"
 
-    def __init__(self, desktop, binary=None):
-        super().__init__(desktop, binary)
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.process = None
         self.document = None
         self.left = False
         self.load_mark = 0
+        self.entered_at = None  # the time of day of the Enter that last answered a prompt
+
+    def keys(self, *names):
+        self.desktop.keys(*names)
+
+    def type(self, text):
+        self.desktop.type(text)
+
+    def screenshot(self, path):
+        return self.desktop.screenshot(path)
 
     # --- the load ----------------------------------------------------------------------
 
@@ -177,9 +170,7 @@ class PageInBrowser(Zolt):
                 self.keys("space")
             else:
                 self.keys("F5")
-        self.log = os.path.join(desktop.workdir, f"{desktop.browser.name}.log")
         self.document = wait_until("the page's window", self._window_shown, LOAD_SECONDS)
-        self.window_node = self.document
         self._read_through(reading)
         return self
 
@@ -209,7 +200,7 @@ class PageInBrowser(Zolt):
     def _window_shown(self):
         """The page's document once every button of the window is in it."""
         document = self._document()
-        if document is None or _has_state(document, _accessible().STATE_BUSY):
+        if document is None or has_state(document, accessible().STATE_BUSY):
             return None
         captions = {normal(node.name) for node in self._nodes(document)
                     if node.getRoleName() == "push button"}
@@ -219,7 +210,7 @@ class PageInBrowser(Zolt):
     def _document(self):
         # Any application on this private desktop's bus: the browser may run the page in a
         # process other than the one started.
-        level = [app for app in _accessible().Registry.getDesktop(0) if app is not None]
+        level = [app for app in accessible().Registry.getDesktop(0) if app is not None]
         for _ in range(12):
             below = []
             for parent in level:
@@ -255,21 +246,22 @@ class PageInBrowser(Zolt):
         self.left = True
 
     def sanitizer_report(self):
+        """None: no sanitizer watches a browser's page."""
         return None
 
     def wait_idle(self, seconds=30):
-        pass
+        wait_until("no dialog open", lambda: not self.dialog_open(), seconds)
 
     # --- the tree ----------------------------------------------------------------------
 
     def focused(self):
         """The focused node of the page, or None."""
-        pyatspi = _accessible()
+        pyatspi = accessible()
         document = self._document()
         if document is None:
             return None
         for node in self._nodes(document):
-            if _has_state(node, pyatspi.STATE_FOCUSED):
+            if has_state(node, pyatspi.STATE_FOCUSED):
                 return Node(node)
         return None
 
@@ -299,18 +291,19 @@ class PageInBrowser(Zolt):
         return self._dialog() is not None
 
     def _read(self, dialog):
-        """(caption, question, the field's text) of an open dialog."""
+        """What an open dialog shows: its caption, its question's text as the tree has it
+        (one label, its blanks collapsed), the field's text."""
         question = field = None
         for node in self._nodes(dialog):
             role = node.getRoleName()
             if role == "label" and question is None:
-                question = normal(_text_of(node))
+                question = normal(text_of(node))
             elif role == "entry":
-                field = _text_of(node)
-        return dialog.name, question, field
+                field = text_of(node)
+        return Prompt(dialog.name, None if question is None else [question], field)
 
     def prompt(self, seconds=5):
-        """(caption, question, text) of the open prompt, once its field has the focus."""
+        """The open prompt, once its field has the focus."""
         def ready():
             dialog = self._dialog()
             focused = self.focused()
@@ -326,35 +319,37 @@ class PageInBrowser(Zolt):
 
     def answer(self, text, seconds=5, typed_by=None):
         """Types `text` over the prompt's selected suggestion, by `typed_by` when given, and
-        presses Enter; returns the time of day of the Enter."""
-        caption, question, _ = self.prompt(seconds)
+        presses Enter, whose time of day it keeps in entered_at."""
+        shown = self.prompt(seconds)
         if typed_by is not None:
             typed_by()
         else:
             self.type(text)
-        wait_until(f"{text!r} in the prompt", lambda: self.prompt(1)[2] == text)
-        entered = now_of_day()
+        wait_until(f"{text!r} in the prompt", lambda: self.prompt(1).text == text)
+        self.entered_at = now_of_day()
         self.keys("Return")
-        self._closed((caption, question, text))
-        return entered
+        self._closed(Prompt(shown.title, shown.labels, text))
+        return shown
 
     def cancel(self, seconds=5):
         shown = self.prompt(seconds)
         self.keys("Escape")
         self._closed(shown)
+        return shown
 
     def message(self, seconds=10):
-        """The caption of the open message box, which is then closed with Enter on its OK."""
+        """The open message box, which is then closed with Enter on its OK."""
         def ready():
             dialog = self._dialog()
             focused = self.focused()
             return dialog is not None and focused is not None and focused.name == "OK" \
                 and dialog
         box = wait_until("a message box with the focus on OK", ready, seconds)
-        caption = box.name
+        shown = Message(box.name, [normal(text_of(node)) for node in self._nodes(box)
+                                   if node.getRoleName() == "label"])
         self.keys("Return")
         wait_until("the message box to close", lambda: self._dialog() is None)
-        return caption
+        return shown
 
     def pane_showing(self):
         document = self._document()
@@ -376,7 +371,7 @@ class PageInBrowser(Zolt):
         for node in self._nodes(self._document()):
             found.append(node.name or "")
             try:
-                found.append(_text_of(node))
+                found.append(text_of(node))
             except NotImplementedError:
                 pass
         return found
@@ -440,7 +435,8 @@ def prompt_said(zolt, mark, caption, question, suggestion):
     """Waits until the prompt is shown and Orca has said its question and its suggested value;
     returns the index after. Its caption is the_prompt_caption's."""
     shown = zolt.prompt(SAY_SECONDS)
-    assert (shown[0], shown[1]) == (caption, normal(question)), f"the page asks {shown!r}"
+    assert (shown.title, shown.labels) == (caption, [normal(question)]), \
+        f"the page asks {shown!r}"
     for text in (question, suggestion):
         wait_said(zolt, text, mark)
     return zolt.desktop.orca.mark()
@@ -452,9 +448,9 @@ def answer_once_said(zolt, mark, caption, question, suggestion, answer):
     after the echo, the time of day of the Enter)."""
     mark = prompt_said(zolt, mark, caption, question, suggestion)
     echoed = []
-    entered = zolt.answer(answer, typed_by=lambda: echoed.extend(
+    zolt.answer(answer, typed_by=lambda: echoed.extend(
         typed_once_echoed(zolt, answer, SAY_SECONDS)))
-    return max(echoed, default=mark), entered
+    return max(echoed, default=mark), zolt.entered_at
 
 
 def expect_focus_on(zolt, caption):
@@ -544,7 +540,8 @@ def potenz_fehler_abbruch(zolt, out):
     guard = GUARD_TEXT[0].strip()  # the blanks around it are not said
     box = wait_said(zolt, f"Zolt dialog {guard}", mark)
     closed = wait_said(zolt, button_said("OK"), box)
-    assert zolt.message() == "Zolt"
+    box = zolt.message()
+    assert box.title == zolt.message_title, f"the message box is titled {box.title!r}"
     wait_said(zolt, button_said("Potenz "), closed)
     expect_focus_on(zolt, "Potenz ")
     said = orca.said_since(mark)
@@ -574,7 +571,7 @@ def demo_3(zolt, out):
     region = zolt.announcer()
     # The last step reaches the tree as it is drawn.
     wait_until("the last step in the live region",
-               lambda: normal(_text_of(region)) == steps[-1], 20, interval=0.01)
+               lambda: normal(text_of(region)) == steps[-1], 20, interval=0.01)
     drawn = now_of_day()
     orca.wait_for_all(steps, mark, SAY_SECONDS)
     said = [normal(s).rstrip(".") for s in orca.said_since(mark) if "Ebene" in s]

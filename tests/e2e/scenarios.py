@@ -12,7 +12,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from expected import DEMO, SUMME  # noqa: E402
 from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa: E402
                          origin_of)
-from harness import Desktop, _extents, wait_until  # noqa: E402
+from harness import Desktop  # noqa: E402
 from shared_rows import (clear, ende, fehler_abbruch, ggt, hanoi_3, konvert,  # noqa: E402
                          permutationen_3, permutationen_8, potenz, produkt, rekonvert,
                          summe_1000, summe_cancelled, summe_fallback, tab_order,
@@ -62,7 +62,7 @@ def demo_with_summe(zolt, out):
     # The demo stands still while a prompt opened in its pause is open, so its way back has
     # not begun: no number of it where the prompt leaves the figure in sight.
     paused = zolt.screenshot(os.path.join(out, "demo-summe-prompt.png"))
-    left = _extents(dialog.node)[0] - zolt.client[0]
+    left = zolt.dialog_rect()[0] - zolt.client[0]
 
     def right_edge(k):
         x, _, width, _ = demo_number(origin, k, +1)

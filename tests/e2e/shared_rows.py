@@ -195,7 +195,7 @@ def context_menu_in_german(zolt, out):
     expect_pane(zolt, sum_report(10, 55))  # leaves the pane focused, all its text selected
 
     def copy_by_the_menu():
-        zolt._click_logical(*zolt.pane_centre(), button=3)
+        zolt.click_logical(*zolt.pane_centre(), button=3)
         # The menu is a window of its own, beside the main window; the accessibility tree
         # leaves popups out.
         zolt.wait_for_popup(os.path.join(out, "context-menu.png"))

@@ -13,7 +13,8 @@ import secrets
 import subprocess
 import tempfile
 
-from harness import CONVERT, Desktop, Dialog, Zolt, _accessible, _find, _has_state, wait_until
+from atspi import accessible, find, has_state
+from harness import CONVERT, Desktop, Dialog, Zolt, wait_until
 from window import ACTIVE_COLOUR, CAPTION, SCREEN
 
 
@@ -200,12 +201,12 @@ class WaylandZolt(Zolt):
     @staticmethod
     def _size(node):
         # Qt knows its window's size on Wayland, never its place; the extents' x and y are 0.
-        box = node.queryComponent().getExtents(_accessible().DESKTOP_COORDS)
+        box = node.queryComponent().getExtents(accessible().DESKTOP_COORDS)
         return box.width, box.height
 
     def _maximised_window(self):
         node = self._top_level("filler", CAPTION)
-        if node is None or not _has_state(node, _accessible().STATE_SHOWING):
+        if node is None or not has_state(node, accessible().STATE_SHOWING):
             return None
         width, height = self._size(node)
         # Maximised by the shell: nearly the whole output, less the panel and the decoration
@@ -217,37 +218,37 @@ class WaylandZolt(Zolt):
     def click(self, caption):
         _press(self.control("push button", caption))
 
-    def prompt(self, seconds=5):
+    def _open_prompt(self, seconds):
         """The open prompt, once its edit is shown (no Wayland window of ours gets focus)."""
         def ready():
             node = self._top_level("dialog")
-            edit = node is not None and _find(node, "text", depth=1)
-            return node if edit and _has_state(edit, _accessible().STATE_SHOWING) else None
+            edit = node is not None and find(node, "text", depth=1)
+            return node if edit and has_state(edit, accessible().STATE_SHOWING) else None
         return Dialog(wait_until("a prompt", ready, seconds))
 
     def answer(self, text, seconds=5):
         """Puts `text` into the open prompt's edit and presses its OK."""
-        dialog = self.prompt(seconds)
-        edit = _find(dialog.node, "text", depth=1)
+        dialog = self._open_prompt(seconds)
+        edit = find(dialog.node, "text", depth=1)
         assert edit.queryEditableText().setTextContents(text), "the edit refused the text"
         wait_until(f"{text!r} in the prompt", lambda: _all_text(edit) == text)
-        _press(_find(dialog.node, "push button", "OK", depth=2))
+        _press(find(dialog.node, "push button", "OK", depth=2))
         self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
-        return dialog
+        return dialog.as_prompt()
 
     def cancel(self, seconds=5):
         """Presses the open prompt's "Abbrechen"."""
-        dialog = self.prompt(seconds)
-        _press(_find(dialog.node, "push button", "Abbrechen", depth=2))
+        dialog = self._open_prompt(seconds)
+        _press(find(dialog.node, "push button", "Abbrechen", depth=2))
         self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
-        return dialog
+        return dialog.as_prompt()
 
     def message(self, seconds=10):
         """The open message box, which is then closed by its OK."""
         box = Dialog(wait_until("a message box", lambda: self._top_level("alert"), seconds))
-        _press(_find(box.node, "push button", "OK", depth=2))
+        _press(find(box.node, "push button", "OK", depth=2))
         self._closed("alert", "message box", (box.title, box.labels, box.text))
-        return box
+        return box.as_message()
 
     # --- the pane and the screen ---------------------------------------------------------
 
@@ -256,7 +257,4 @@ class WaylandZolt(Zolt):
         text = wait_until("the report in the pane", lambda: self.pane_showing() and
                           _all_text(self.pane()), seconds)
         return text.split("\n")
-
-    def screenshot(self, path):
-        return self.desktop.screenshot(path)
 

@@ -70,7 +70,7 @@ def summe(zolt, out):
 def fehler_abbruch(zolt, out):
     """A power beyond the doubles: the guard's message, and the pane stays hidden and empty."""
     overflow_the_power(zolt)
-    wait_until("a message box", lambda: zolt._top_level("alert"))
+    wait_until("a message box", zolt.message_open)
     expect_title_whole(zolt, "zolt", os.path.join(out, "fehler-abbruch.png"))
     expect_guard_message(zolt, zolt.message())
 

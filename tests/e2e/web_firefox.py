@@ -3,6 +3,7 @@ German settings, real pointer and key events, scripts in the page's own realm. I
 web_protocol's browser."""
 
 import base64
+import json
 import os
 import re
 import subprocess
@@ -16,23 +17,33 @@ LANGUAGE = "de-DE"
 START_SECONDS = 60  # a first start makes the profile; a loaded machine takes its time
 LISTENING = re.compile(r"WebDriver BiDi listening on (ws://\S+)")
 
-# Preferences of an automated session: nothing the browser would show or fetch on its own.
+# A fresh profile that opens the page and nothing else: no first-run pages, no questions,
+# nothing the browser would fetch on its own.
 PREFERENCES = {
     "intl.accept_languages": LANGUAGE, "intl.locale.requested": LANGUAGE,
     "browser.shell.checkDefaultBrowser": False, "browser.startup.page": 0,
     "browser.startup.homepage_override.mstone": "ignore", "browser.aboutwelcome.enabled": False,
-    "datareporting.policy.dataSubmissionEnabled": False, "toolkit.telemetry.reportingpolicy"
-    ".firstRun": False, "app.update.disabledForTesting": True, "app.normandy.enabled": False,
-    "browser.safebrowsing.malware.enabled": False, "browser.safebrowsing.phishing.enabled":
-    False, "network.captive-portal-service.enabled": False, "network.connectivity-service"
-    ".enabled": False, "extensions.update.enabled": False, "browser.tabs.warnOnClose": False,
-    "dom.disable_open_during_load": False, "browser.sessionstore.resume_from_crash": False,
-    "network.dns.disableIPv6": True,
+    "startup.homepage_welcome_url": "", "startup.homepage_welcome_url.additional": "",
+    "datareporting.policy.dataSubmissionEnabled": False, "datareporting.policy.firstRunURL": "",
+    "datareporting.healthreport.uploadEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False, "browser.translations.enable": False,
+    "app.update.disabledForTesting": True, "app.normandy.enabled": False,
+    "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False, "extensions.update.enabled": False,
+    "browser.tabs.warnOnClose": False, "dom.disable_open_during_load": False,
+    "browser.sessionstore.resume_from_crash": False, "network.dns.disableIPv6": True,
 }
 
 
-def _pref(name, value):
-    return f"user_pref({name!r}, {str(value).lower() if isinstance(value, bool) else repr(value)});"
+def write_preferences(profile, preferences):
+    """The profile's user.js: PREFERENCES, with `preferences` over them."""
+    os.makedirs(profile, exist_ok=True)
+    with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
+        for name, value in {**PREFERENCES, **preferences}.items():
+            written = str(value).lower() if isinstance(value, bool) else json.dumps(value)
+            prefs.write(f"user_pref({json.dumps(name)}, {written});\n")
 
 
 class Firefox:
@@ -87,12 +98,8 @@ class Firefox:
 
     def _profile(self):
         profile = os.path.join(self.workdir, "profile")
-        os.makedirs(profile, exist_ok=True)
-        preferences = dict(PREFERENCES)
-        if self.resolve:
-            preferences["network.dns.localDomains"] = ",".join(self.resolve)
-        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as prefs:
-            prefs.write("\n".join(_pref(n, v) for n, v in preferences.items()) + "\n")
+        write_preferences(profile, {"network.dns.localDomains": ",".join(self.resolve)}
+                          if self.resolve else {})
         if self.authorities:
             database = f"sql:{profile}"
             if not os.path.exists(os.path.join(profile, "cert9.db")):

@@ -11,7 +11,8 @@ import os
 from skipping import skip
 from waiting import StepTimeout, wait_until
 from web_browsers import BROWSERS
-from web_protocol import CAPABILITIES, PROBLEMS, BrowserError
+from protocol import CAPABILITIES, Message, Prompt
+from web_protocol import PROBLEMS, BrowserError
 from web_server import PageServer
 from window import SCREEN
 
@@ -75,13 +76,6 @@ class WebDesktop:
             self.browser.stop()
         finally:
             self.server.stop()
-
-
-class Message:
-    """A prompt or message box as the page shows it: its caption, its lines, its field."""
-
-    def __init__(self, title, labels, text=None):
-        self.title, self.labels, self.text = title, labels, text
 
 
 def _lines(text):
@@ -250,7 +244,8 @@ class WebZolt:
     def dialog_open(self):
         return self.js("return !!document.querySelector('dialog[open]')")
 
-    def _closings(self, dialog_id):
+    def closings(self, dialog_id):
+        """How often the dialog `dialog_id` has closed in this load."""
         return self.js("return window.zoltClosings[arguments[0]]", dialog_id)
 
     def _read_prompt(self):
@@ -258,7 +253,7 @@ class WebZolt:
             document.getElementById('input-box-title').textContent,
             document.getElementById('input-box-prompt').textContent,
             document.getElementById('input-box-field').value]""")
-        return Message(title, _lines(labels), text)
+        return Prompt(title, _lines(labels), text)
 
     def prompt(self, seconds=10):
         """The open prompt, once its field has the keyboard focus."""
@@ -267,9 +262,9 @@ class WebZolt:
         return self._read_prompt()
 
     def _press_and_wait_closed(self, dialog_id, key):
-        before = self._closings(dialog_id)
+        before = self.closings(dialog_id)
         self.keys(key)
-        wait_until(f"the {dialog_id} to close", lambda: self._closings(dialog_id) > before)
+        wait_until(f"the {dialog_id} to close", lambda: self.closings(dialog_id) > before)
 
     def answer(self, text, seconds=10):
         """Types `text` over the selected default of the open prompt and presses Enter."""

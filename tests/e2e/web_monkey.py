@@ -57,9 +57,9 @@ def settle(zolt):
         for dialog, button in (("message-box", "message-box-ok"),
                                ("input-box", "input-box-cancel")):
             if zolt.js("return document.getElementById(arguments[0]).open", dialog):
-                before = zolt._closings(dialog)
+                before = zolt.closings(dialog)
                 zolt.click_id(button)
-                wait_until(f"the {dialog} to close", lambda: zolt._closings(dialog) > before)
+                wait_until(f"the {dialog} to close", lambda: zolt.closings(dialog) > before)
         return zolt.state() == "ready" and not zolt.dialog_open()
     wait_until("every dialog closed and every demo finished", closed_all, SETTLE_SECONDS,
                interval=0.1)

@@ -17,7 +17,7 @@ it (WebDriver through Selenium for Chromium and WebKit, WebDriver BiDi for Firef
   tap(x, y)                      a touch
   empty_http_cache() / bypass_worker(on)
 
-and `name` and `capabilities`, which a row asks for by name (CAPABILITIES). A method a
+and `name` and `capabilities`, the names of protocol.CAPABILITIES it has. A method a
 browser lacks the capability for is not called: the row that needs it is skipped."""
 
 
@@ -30,15 +30,6 @@ class ClickBlocked(BrowserError):
     """A click would have hit another element than the one aimed at: a modal dialog's backdrop,
     say."""
 
-
-CAPABILITIES = {
-    "console": "log_errors() hears the page's console and uncaught errors, and the browser's "
-               "report of a blocked script",
-    "early_scripts": "a script runs in every new document before the page's own",
-    "tablet": "a mobile viewport at two device pixels to the CSS pixel, and touches",
-    "http_cache": "the HTTP cache can be emptied, and the service worker bypassed",
-    "names": "a host name can be resolved to 127.0.0.1 for this browser alone",
-}
 
 # WebDriver's key values, shared by both protocols.
 KEYS = {"Return": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "space": " ",

@@ -12,6 +12,7 @@ import re
 import subprocess
 
 from harness import CONVERT, Desktop, Zolt, run, wait_until, window_rect
+from protocol import Message, Prompt
 from window import ACTIVE_COLOUR, CAPTION, fitted
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -62,13 +63,6 @@ class WineDesktop(Desktop):
         except Exception:
             pass  # no server was running
         super().stop()
-
-
-class Message:
-    """What a prompt or a message box showed: its title, its text lines, its edit's text."""
-
-    def __init__(self, title, labels=None, text=None, window=None):
-        self.title, self.labels, self.text, self.window = title, labels, text, window
 
 
 class WineZolt(Zolt):
@@ -132,7 +126,7 @@ class WineZolt(Zolt):
 
     def click(self, caption):
         x, y, width, height = fitted(caption)
-        self._click_at(self.client[0] + x + width // 2, self.client[1] + y + height // 2)
+        self.click_at(self.client[0] + x + width // 2, self.client[1] + y + height // 2)
 
     def pixel(self, path, x, y):
         """The colour of a client-area pixel of a screenshot."""
@@ -169,22 +163,26 @@ class WineZolt(Zolt):
         wait_until(f"{title!r} to close", lambda: not self._viewable(window), seconds)
 
     def prompt(self, seconds=10):
-        """The open prompt: its title, and the suggested text its edit holds selected."""
+        """The open prompt: its title, and the suggested text its edit holds selected; its
+        question cannot be read here."""
+        return self._open_prompt(seconds)[1]
+
+    def _open_prompt(self, seconds):
         window, title = self._dialog(lambda t: t not in (CAPTION, "zolt"), seconds)
-        return Message(title, text=self._copied_by_keys(), window=window)
+        return window, Prompt(title, None, self._copied_by_keys())
 
     def answer(self, text, seconds=10):
-        dialog = self.prompt(seconds)
+        window, dialog = self._open_prompt(seconds)
         self.keys("ctrl+a")
         self.type(text)
         self.keys("Return")
-        self._closed(dialog.window, dialog.title)
+        self._closed(window, dialog.title)
         return dialog
 
     def cancel(self, seconds=10):
-        dialog = self.prompt(seconds)
+        window, dialog = self._open_prompt(seconds)
         self.keys("Escape")
-        self._closed(dialog.window, dialog.title)
+        self._closed(window, dialog.title)
         return dialog
 
     def message(self, seconds=10):
@@ -196,8 +194,7 @@ class WineZolt(Zolt):
         parts = [p for p in parts if p]
         self.keys("Return")
         self._closed(window, title)
-        return Message(title, labels=parts[1].split("\n") if len(parts) > 1 else [],
-                       window=window)
+        return Message(title, parts[1].split("\n") if len(parts) > 1 else [])
 
     def dialog_open(self):
         return self.active_title() not in (CAPTION, None)

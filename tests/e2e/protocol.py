@@ -1,0 +1,82 @@
+"""The program as a user meets it, the one interface every harness gives its rows, whatever
+front end it drives (X11, Wayland, Wine, a browser, each of them under Orca or not).
+
+A row is a function row(zolt, out) of a running program and an output folder; table.py runs
+rows. What a harness can show only on some front ends is a capability, which a row asks for
+by name: zolt.needs(name) skips the row where the harness lacks it (skipping.skip), and
+zolt.has(name) tells a row that only adds a check."""
+
+from dataclasses import dataclass
+from typing import Optional, Protocol
+
+
+@dataclass(frozen=True)
+class Prompt:
+    """A prompt as it showed when it opened: its caption, the lines of its question (None
+    where the front end does not let a driver read them) and the text its field held."""
+
+    title: str
+    labels: Optional[list]
+    text: Optional[str]
+
+
+@dataclass(frozen=True)
+class Message:
+    """A message box: its caption and the lines of its text."""
+
+    title: str
+    labels: list
+
+
+class Program(Protocol):
+    report_source: str  # what a row's failure names as the source of a sanitizer report
+    message_title: str  # the message boxes' caption
+
+    def start(self): """Starts the program and waits until its window is ready."""
+
+    def running(self) -> bool: ...
+
+    def kill(self): """Ends the program, whatever it shows, for the next row's fresh one."""
+
+    def sanitizer_report(self) -> Optional[str]:
+        """What went wrong inside the program since the last call, or None."""
+
+    def wait_idle(self, seconds=30): """Until no command runs and no dialog is open."""
+
+    def wait_ended(self, seconds=10): ...
+
+    def click(self, caption): """A real click on the button a user knows by `caption`."""
+
+    def keys(self, *names): """Real key presses: "Return", "Tab", "ctrl+a" and the like."""
+
+    def type(self, text): ...
+
+    def focused_button(self) -> Optional[str]:
+        """The focused button's caption, the pane's name for the pane, else None."""
+
+    def prompt(self, seconds=5) -> Prompt: """The open prompt, once its field has the focus."""
+
+    def answer(self, text, seconds=5) -> Prompt:
+        """Types `text` over the open prompt's suggestion and presses Enter."""
+
+    def cancel(self, seconds=5) -> Prompt: ...
+
+    def message(self, seconds=10) -> Message:
+        """The open message box, read, then closed by its OK."""
+
+    def read_pane(self, seconds=20) -> list: """The pane's lines, once it shows a report."""
+
+    def pane_untouched(self) -> bool: """Hidden and empty, as Clear leaves it."""
+
+    def screenshot(self, path): ...
+
+
+# What a row may ask a harness for by name, and what having it means.
+CAPABILITIES = {
+    "console": "the browser's own log of the page's console, of uncaught errors and of a "
+               "script its policy blocked",
+    "early_scripts": "a script runs in every new document before the page's own",
+    "tablet": "a mobile viewport at two device pixels to the CSS pixel, and touches",
+    "http_cache": "the browser's HTTP cache can be emptied, and the service worker bypassed",
+    "names": "a host name resolves to 127.0.0.1 for this browser alone",
+}
