@@ -29,46 +29,55 @@ class Message:
 
 
 class Program(Protocol):
-    report_source: str  # what a row's failure names as the source of a sanitizer report
+    """One run of the program, as every harness gives it to its rows."""
+
+    report_source: str  # what a failed row names as the source of a sanitizer's report
     message_title: str  # the message boxes' caption
 
-    def start(self): """Starts the program and waits until its window is ready."""
+    def start(self):
+        """Starts the program and waits until its window is ready."""
 
-    def running(self) -> bool: ...
+    def running(self) -> bool:
+        """Whether the program still runs, for the table to start a fresh one if not."""
 
-    def kill(self): """Ends the program, whatever it shows, for the next row's fresh one."""
+    def kill(self):
+        """Ends the program, whatever it shows, so that the next row starts a fresh one."""
 
     def sanitizer_report(self) -> Optional[str]:
         """What went wrong inside the program since the last call, or None."""
 
-    def wait_idle(self, seconds=30): """Until no command runs and no dialog is open."""
+    def wait_idle(self, seconds=30):
+        """Until no command runs and no dialog is open."""
 
-    def wait_ended(self, seconds=10): ...
+    def click(self, caption):
+        """A real click on the button a user knows by `caption`."""
 
-    def click(self, caption): """A real click on the button a user knows by `caption`."""
+    def keys(self, *names):
+        """Real key presses: "Return", "Escape", "Tab", "space", "ctrl+a" and the like."""
 
-    def keys(self, *names): """Real key presses: "Return", "Tab", "ctrl+a" and the like."""
-
-    def type(self, text): ...
+    def type(self, text):
+        """Real key presses that type `text`."""
 
     def focused_button(self) -> Optional[str]:
         """The focused button's caption, the pane's name for the pane, else None."""
 
-    def prompt(self, seconds=5) -> Prompt: """The open prompt, once its field has the focus."""
+    def prompt(self, seconds=5) -> Prompt:
+        """The open prompt, once its field has the keyboard focus."""
 
     def answer(self, text, seconds=5) -> Prompt:
         """Types `text` over the open prompt's suggestion and presses Enter."""
 
-    def cancel(self, seconds=5) -> Prompt: ...
+    def cancel(self, seconds=5) -> Prompt:
+        """Closes the open prompt without an answer."""
 
     def message(self, seconds=10) -> Message:
         """The open message box, read, then closed by its OK."""
 
-    def read_pane(self, seconds=20) -> list: """The pane's lines, once it shows a report."""
+    def read_pane(self, seconds=20) -> list:
+        """The pane's lines, once it shows a report."""
 
-    def pane_untouched(self) -> bool: """Hidden and empty, as Clear leaves it."""
-
-    def screenshot(self, path): ...
+    def screenshot(self, path):
+        """The screen, or the page's view, saved at `path`; returns `path`."""
 
 
 # What a row may ask a harness for by name, and what having it means.
