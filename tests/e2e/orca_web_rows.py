@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from expected import (DEMO, FAILURE_TEXTS, GUARD_TEXT, PERMUTATIONEN, POTENZ_BASE,  # noqa: E402
                       POTENZ_EXPONENT, SUMME)
-from atspi import accessible, has_state, text_of  # noqa: E402
+from atspi import accessible, find, has_state, text_of  # noqa: E402
 from protocol import Message, Prompt  # noqa: E402
 from screen_reader import (READY, ScreenReaderDesktop, now_of_day, press_after,  # noqa: E402
                            seconds_from, typed_once_echoed)
@@ -210,18 +210,7 @@ class PageInBrowser:
     def _document(self):
         # Any application on this private desktop's bus: the browser may run the page in a
         # process other than the one started.
-        level = [app for app in accessible().Registry.getDesktop(0) if app is not None]
-        for _ in range(12):
-            below = []
-            for parent in level:
-                for child in parent:
-                    if child is None:
-                        continue
-                    if child.getRoleName() == "document web" and child.name == CAPTION:
-                        return child
-                    below.append(child)
-            level = below
-        return None
+        return find(accessible().Registry.getDesktop(0), "document web", CAPTION, depth=13)
 
     def _nodes(self, top, depth=8):
         """Every node below `top`, depth first in document order."""
