@@ -20,7 +20,7 @@ LISTENING = re.compile(r"WebDriver BiDi listening on (ws://\S+)")
 # A fresh profile that opens the page and nothing else: no first-run pages, no questions,
 # nothing the browser would fetch on its own.
 PREFERENCES = {
-    "intl.accept_languages": LANGUAGE, "intl.locale.requested": LANGUAGE,
+    "intl.accept_languages": LANGUAGE,
     "browser.shell.checkDefaultBrowser": False, "browser.startup.page": 0,
     "browser.startup.homepage_override.mstone": "ignore", "browser.aboutwelcome.enabled": False,
     "startup.homepage_welcome_url": "", "startup.homepage_welcome_url.additional": "",
