@@ -446,7 +446,7 @@ class Zolt:
         x, y = self.pane_centre()
 
         def copy():
-            self._click_logical(x, y)
+            self.click_logical(x, y)
             self.keys("ctrl+a", "ctrl+c")
         return self.copied(copy, seconds).split("\n")
 
