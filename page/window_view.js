@@ -66,6 +66,20 @@ export function windowColour() {
   return area.style.backgroundColor;
 }
 
+// The page's dialogs and its ended view take a phone's sizes with the window (zolt.css).
+export function setPhoneArrangement(phone) {
+  document.documentElement.dataset.arrangement = phone ? "phone" : "designed";
+}
+
+// The program lays its window out again for each new size of the view, a phone turned or a
+// split screen moved; the page only tells it, while the window is there to be laid out.
+export function followView(program) {
+  addEventListener("resize", () => {
+    const state = document.documentElement.dataset.zolt;
+    if (!area.hidden && (state === "ready" || state === "busy")) program._zolt_view_changed();
+  });
+}
+
 export function setClientSize(width, height) {
   area.style.width = `${width}px`;
   area.style.height = `${height}px`;
