@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algorithms/demo.h"
@@ -12,24 +14,24 @@ namespace zolt {
 namespace {
 
 struct View {
-  const char* name;
+  std::string_view name;
   Size size;
 };
 
 // The phones, upright and turned, and the narrowest and lowest views the rule still gives
 // the arrangement.
-const View kPhones[] = {
-    {"360x800", {360, 800}},   {"390x844", {390, 844}},   {"412x915", {412, 915}},
-    {"430x932", {430, 932}},   {"844x390", {844, 390}},   {"915x412", {915, 412}},
-    {"599x1000", {599, 1000}}, {"1280x599", {1280, 599}},
+constexpr std::array kPhones = {
+    View{"360x800", {360, 800}},   View{"390x844", {390, 844}},   View{"412x915", {412, 915}},
+    View{"430x932", {430, 932}},   View{"844x390", {844, 390}},   View{"915x412", {915, 412}},
+    View{"599x1000", {599, 1000}}, View{"1280x599", {1280, 599}},
 };
 
 // Every desktop and tablet view the page was fitted for.
-const View kDesignedViews[] = {
-    {"800x600", {800, 600}},   {"1024x768", {1024, 768}},   {"1280x1024", {1280, 1024}},
-    {"1366x768", {1366, 768}}, {"1920x1080", {1920, 1080}}, {"1440x900", {1440, 900}},
-    {"1600x900", {1600, 900}}, {"820x1180", {820, 1180}},   {"768x1024", {768, 1024}},
-    {"1180x820", {1180, 820}}, {"1024x768", {1024, 768}},   {"800x1280", {800, 1280}},
+constexpr std::array kDesignedViews = {
+    View{"800x600", {800, 600}},   View{"1024x768", {1024, 768}},   View{"1280x1024", {1280, 1024}},
+    View{"1366x768", {1366, 768}}, View{"1920x1080", {1920, 1080}}, View{"1440x900", {1440, 900}},
+    View{"1600x900", {1600, 900}}, View{"820x1180", {820, 1180}},   View{"768x1024", {768, 1024}},
+    View{"1180x820", {1180, 820}}, View{"1280x800", {1280, 800}},   View{"800x1280", {800, 1280}},
 };
 
 bool Inside(const Rect& inner, const Rect& outer) {
