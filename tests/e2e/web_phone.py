@@ -6,6 +6,7 @@ page out in WebKitGTK's window at a phone's size too."""
 
 import os
 
+from shared_rows import PERMUTATIONS_8
 from skipping import skip
 from steps import conversion_report, hanoi_report, power_report, sum_report, value_report
 from waiting import StepTimeout, wait_until
@@ -405,6 +406,28 @@ def phone_axe(zolt, out):
 phone_axe.seconds = 90
 
 
+# The pane's own scrolling: how far down it is, how far it can go, and whether it got there.
+SCROLL_TO_END = """
+const pane = document.getElementById('RichEdit1');
+pane.scrollTop = pane.scrollHeight;
+return [pane.scrollTop, pane.scrollHeight - pane.clientHeight, getComputedStyle(pane).overflowY,
+        document.documentElement.scrollHeight <= innerHeight + 1];"""
+
+
+def expect_long_listing_scrolls(zolt):
+    """Permutationen 8's 40,320 lines in the pane, which scrolls them by itself to the last
+    one while the page around it stays where it is."""
+    zolt.click("Permutationen")
+    zolt.answer("8")
+    lines = zolt.read_pane(seconds=60)
+    count, first, last = PERMUTATIONS_8
+    assert len(lines) == count and lines[-1] == last, f"{len(lines)} lines, the last {lines[-1]}"
+    top, end, overflow, page_still = zolt.js(SCROLL_TO_END)
+    assert overflow == "auto" and end > 0 and abs(top - end) <= 1, \
+        f"the pane scrolled to {top} of {end} ({overflow})"
+    assert page_still, "the page scrolls beside the pane"
+
+
 # MiniBrowser's own bar keeps its window at least 447 px wide: WebKit's upright view is the
 # narrowest it has, and its turned one an iPhone's.
 WEBKIT_VIEWS = {"450x844": (450, 844), "turned-844x390": (844, 390)}
@@ -428,6 +451,7 @@ def phone_window_size(zolt, out):
                 zolt.answer("1000")
             expect_arranged(zolt, name, view)
             assert zolt.read_pane() == sum_report(1000, 500500), zolt.read_pane()
+        expect_long_listing_scrolls(zolt)
     finally:
         desktop_again(zolt)
     zolt.start()
