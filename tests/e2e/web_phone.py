@@ -273,7 +273,9 @@ def phone_demo_turned(zolt, out):
             phone_view(zolt, view)
             expect_arranged(zolt, name, view)
             drawn = len(figure_inside(zolt, name, view, drawn))
-            assert zolt.state() == "busy", f"the demo stopped at the turn to {name}"
+            # The demo may well have ended by now; it must not have ended short of its figure.
+            assert drawn == 2 * DEPTH + 2 or zolt.state() == "busy", \
+                f"the demo stopped at the turn to {name} after {drawn} numbers"
         zolt.wait_idle(demo_bound(DEPTH))
         for name, view in PHONES.items():
             phone_view(zolt, view)
