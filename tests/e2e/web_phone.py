@@ -43,7 +43,7 @@ const layout = {
   bevel: box(document.querySelector('.bevel')),
   page: [document.documentElement.scrollWidth, document.documentElement.clientWidth,
          document.body.scrollWidth, scrollX],
-  inner: [innerWidth, innerHeight],
+  inner: [innerWidth, innerHeight], zoom: visualViewport.scale,
   focusable: [...document.querySelectorAll('#window button, #window textarea')].map((e) =>
       e.tagName === 'BUTTON' ? e.textContent : e.id),
 };
@@ -148,6 +148,7 @@ def expect_arranged(zolt, name, view):
     scroll_width, client_width, body_width, scrolled = layout["page"]
     assert scroll_width <= width and body_width <= width and client_width == width and \
         scrolled == 0, f"at {name}: the page scrolls sideways: {layout['page']}"
+    assert layout["zoom"] == 1, f"at {name}: the page is zoomed to {layout['zoom']}"
     assert layout["focusable"] == [c for c in TAB_ORDER], \
         f"at {name}: the tab order is {layout['focusable']}"
     return buttons
