@@ -86,13 +86,21 @@ export function setClientSize(width, height) {
   resizeSurface(width, height);
 }
 
-// The view is the browser's screen, so its size takes in the room of any scroll bar.
+// The view is the browser's screen, so its size takes in the room of any scroll bar. A phone's
+// or a tablet's browser zoomed out to a window wider than the view, as a split screen narrows
+// a tablet's, or zoomed in by a pinch, reports the part it shows: that part at its scale is
+// the view itself.
+function viewSize(inner, visible) {
+  const scale = window.visualViewport ? window.visualViewport.scale : 1;
+  return scale === 1 ? inner : Math.round(visible * scale);
+}
+
 export function viewWidth() {
-  return window.innerWidth;
+  return viewSize(window.innerWidth, window.visualViewport && window.visualViewport.width);
 }
 
 export function viewHeight() {
-  return window.innerHeight;
+  return viewSize(window.innerHeight, window.visualViewport && window.visualViewport.height);
 }
 
 // The focus goes to the restart button, which a screen reader says with the text above it: the

@@ -12,7 +12,7 @@ from steps import conversion_report, hanoi_report, power_report, sum_report, val
 from waiting import StepTimeout, wait_until
 from web_checks import axe_violations
 from web_tablet import WATCH_FOCUS, tap
-from window import SCREEN, TAB_ORDER, demo_bound
+from window import CONTROLS, SCREEN, TAB_ORDER, demo_bound, fit
 
 PHONES = {"360x800": (360, 800), "390x844": (390, 844), "412x915": (412, 915),
           "430x932": (430, 932), "turned-844x390": (844, 390), "turned-915x412": (915, 412)}
@@ -462,5 +462,32 @@ def phone_window_size(zolt, out):
 
 phone_window_size.seconds = 60
 
-PHONE_ROWS = [phone_window_size, phone_every_button, phone_demo_turned, phone_prompt_turned,
+def phone_to_tablet(zolt, out):
+    """A split screen that widens a phone's view to a tablet's, and narrows it back: the
+    designed window, fitted to the first tablet's view it is shown in and kept through the next
+    turn, then the phone's arrangement again, the report still in the pane."""
+    only_chromium(zolt)
+    try:
+        phone_view(zolt, SHOT_VIEW)
+        zolt.start()
+        buttons = expect_arranged(zolt, "390x844", SHOT_VIEW)
+        tap_button(zolt, buttons, "Summe")
+        zolt.answer("1000")
+        zolt.wait_for_report()
+        tablet = (820, 1180)
+        for view in (tablet, (1180, 820)):
+            phone_view(zolt, view, scale=2)
+            wanted = [(c.name, rect) for c, rect in zip(CONTROLS, fit(tablet).controls)
+                      if c.kind == "button"]
+            wait_until(f"the design fitted to {tablet} at {view}", lambda: all(
+                tuple(round(v, 3) for v in zolt.rect(name)) == rect for name, rect in wanted), 10)
+        phone_view(zolt, SHOT_VIEW)
+        expect_arranged(zolt, "390x844 again", SHOT_VIEW)
+        assert zolt.read_pane() == sum_report(1000, 500500), zolt.read_pane()
+    finally:
+        desktop_again(zolt)
+    zolt.start()
+
+
+PHONE_ROWS = [phone_window_size, phone_to_tablet, phone_every_button, phone_demo_turned, phone_prompt_turned,
               phone_axe]
