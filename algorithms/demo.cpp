@@ -11,11 +11,13 @@ std::string DemoStepText(DemoWay way, int32_t k) {
 
 void DrawRecursion(Platform& platform, Point origin, int32_t k) {
   const std::string level = std::to_string(k);
-  platform.TextOut(origin.x + 24 * k, origin.y - 8 * k, level, DemoStepText(DemoWay::kIn, k));
+  platform.TextOut(origin.x + kDemoStep.x * k, origin.y - kDemoStep.y * k, level,
+                   DemoStepText(DemoWay::kIn, k));
   Delay(platform, 400);
   if (k > 0) DrawRecursion(platform, origin, k - 1);
   Delay(platform, 400);
-  platform.TextOut(origin.x + 24 * k, origin.y + 8 * k, level, DemoStepText(DemoWay::kOut, k));
+  platform.TextOut(origin.x + kDemoStep.x * k, origin.y + kDemoStep.y * k, level,
+                   DemoStepText(DemoWay::kOut, k));
 }
 
 void Delay(Platform& platform, int32_t ms) {
@@ -35,7 +37,7 @@ void DemoCommand(Platform& platform, Point origin) {
   const int32_t depth = Ask(platform, IntegerRow{"Rekursions-Tiefe (0..20)",
                                                  "Demo für rekursiven Stackaufbau\r"
                                                  "und rekursiven Stackabbau ........\r",
-                                                 "10", 0, 20, 10});
+                                                 "10", 0, kDemoDeepest, 10});
   DrawRecursion(platform, origin, depth);
 }
 

@@ -10,6 +10,11 @@ namespace zolt {
 
 enum class DemoWay { kIn, kOut };
 
+// How far each level's number stands from the one before, across and up or down, in the
+// demo's own coordinates; and the deepest level the demo draws.
+inline constexpr Point kDemoStep{24, 8};
+inline constexpr int32_t kDemoDeepest = 20;
+
 // The drawn level's words for a screen reader: "Aufruf Ebene 3" on the way in, "Rückkehr
 // Ebene 3" on the way out.
 std::string DemoStepText(DemoWay way, int32_t k);

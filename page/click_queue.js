@@ -1,5 +1,5 @@
-// Clicks wait here until the program takes them: JavaScript never calls into the program,
-// which awaits the next click in its main loop or takes the queued ones in a demo's pause.
+// Clicks wait here until the program takes them: JavaScript never hands the program a click,
+// it awaits the next one in its main loop or takes the queued ones in a demo's pause.
 // The page's state follows: "busy" from a click on, "ready" when the program waits again.
 
 const queue = [];

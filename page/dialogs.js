@@ -26,6 +26,21 @@ document.getElementById("input-box-cancel").addEventListener("click", () => inpu
 
 const dialogs = [inputDialog, messageDialog];
 
+// On a phone the dialogs keep to the part of the view the on-screen keyboard leaves them
+// (zolt.css): the visual viewport, which shrinks and moves as the keyboard comes and goes.
+function followVisibleView() {
+  const visible = window.visualViewport;
+  const root = document.documentElement.style;
+  root.setProperty("--visible-top", `${visible.offsetTop}px`);
+  root.setProperty("--visible-height", `${visible.height}px`);
+}
+if (window.visualViewport) {
+  for (const change of ["resize", "scroll"]) {
+    window.visualViewport.addEventListener(change, followVisibleView);
+  }
+  followVisibleView();
+}
+
 function controlsOf(dialog) {
   return [...dialog.querySelectorAll("input, button")];
 }

@@ -11,7 +11,7 @@ import { inputBox, showMessage } from "./dialogs.js";
 import { showError, showFailure, watchProgram } from "./failure.js";
 import { registerOffline } from "./offline.js";
 import { paneAppend, paneClear, paneShow } from "./pane.js";
-import { clearSurface, drawText } from "./surface.js";
+import { clearSurface, drawText, setFigureFont } from "./surface.js";
 import * as view from "./window_view.js";
 import createZolt from "./zolt.js";
 
@@ -24,6 +24,8 @@ const page = {
   setFont: view.setFont,
   setColour: view.setColour,
   setClientSize: view.setClientSize,
+  setPhoneArrangement: view.setPhoneArrangement,
+  setFigureFont,
   viewWidth: view.viewWidth,
   viewHeight: view.viewHeight,
   nextClick,
@@ -56,7 +58,10 @@ createZolt({
   noInitialRun: true,
   onAbort: (what) => showFailure("program", `abort(${what})`),
 })
-  .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
+  .then((program) => {
+    view.followView(program);
+    return program.ccall("main", "number", ["number", "number"], [0, 0], { async: true });
+  })
   .catch(showError);
 // A first visit's worker fetches every file of the build again; it waits for the window's
 // first frame, so the start does not share the network and the processor with it.

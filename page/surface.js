@@ -11,10 +11,14 @@ function record() {
   surface.dataset.texts = JSON.stringify(drawn);
 }
 
+// What is drawn stays: a phone that turns has the program draw it again where it now belongs.
 export function resizeSurface(width, height) {
   surface.style.width = `${width}px`;
   surface.style.height = `${height}px`;
-  clearSurface();
+}
+
+export function setFigureFont(pixels) {
+  surface.style.fontSize = `${pixels}px`;
 }
 
 // The text's top-left corner at (x, y), in the window's font on `background`, over whatever

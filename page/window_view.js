@@ -66,19 +66,41 @@ export function windowColour() {
   return area.style.backgroundColor;
 }
 
+// The page's dialogs and its ended view take a phone's sizes with the window (zolt.css).
+export function setPhoneArrangement(phone) {
+  document.documentElement.dataset.arrangement = phone ? "phone" : "designed";
+}
+
+// The program lays its window out again for each new size of the view, a phone turned or a
+// split screen moved; the page only tells it, while the window is there to be laid out.
+export function followView(program) {
+  addEventListener("resize", () => {
+    const state = document.documentElement.dataset.zolt;
+    if (!area.hidden && (state === "ready" || state === "busy")) program._zolt_view_changed();
+  });
+}
+
 export function setClientSize(width, height) {
   area.style.width = `${width}px`;
   area.style.height = `${height}px`;
   resizeSurface(width, height);
 }
 
-// The view is the browser's screen, so its size takes in the room of any scroll bar.
+// The view is the browser's screen, so its size takes in the room of any scroll bar. A phone's
+// or a tablet's browser zoomed out to a window wider than the view, as a split screen narrows
+// a tablet's, or zoomed in by a pinch, reports the part it shows: that part at its scale is
+// the view itself.
+function viewSize(inner, visible) {
+  const scale = window.visualViewport ? window.visualViewport.scale : 1;
+  return scale === 1 ? inner : Math.round(visible * scale);
+}
+
 export function viewWidth() {
-  return window.innerWidth;
+  return viewSize(window.innerWidth, window.visualViewport && window.visualViewport.width);
 }
 
 export function viewHeight() {
-  return window.innerHeight;
+  return viewSize(window.innerHeight, window.visualViewport && window.visualViewport.height);
 }
 
 // The focus goes to the restart button, which a screen reader says with the text above it: the

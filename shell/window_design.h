@@ -33,6 +33,8 @@ struct Rgb {
 struct Size {
   int width = 0;
   int height = 0;
+
+  bool operator==(const Size&) const = default;
 };
 
 inline constexpr std::string_view kWindowCaption = "ZOLT, Rekursive Algorithmen";

@@ -19,8 +19,9 @@ int main() {
   shell_of_clicks = &shell;
 
   zolt::web::BuildWindow();
-  demo_origin = zolt::web::Activate();
+  demo_origin = zolt::web::Activate(platform);
   while (!platform.Quitting()) shell.Click(zolt::web::NextClick());
+  zolt::web::Close();
   zolt::web::ShowEnded();
   return 0;
 }

@@ -1,10 +1,13 @@
 #include "app/web/web_window.h"
 
+#include <optional>
 #include <string>
 
 #include "app/web/window_calls.h"
+#include "shell/phone_arrangement.h"
 #include "shell/window_activation.h"
 #include "shell/window_design.h"
+#include "shell/window_layout.h"
 
 namespace zolt::web {
 namespace {
@@ -12,10 +15,30 @@ namespace {
 // CSS pixels are defined at 96 per inch, whatever the device.
 constexpr int kCssPixelsPerInch = 96;
 
+struct ShownWindow {
+  WindowLayouts layouts;
+  WebPlatform& platform;
+  Point demo_origin;
+};
+std::optional<ShownWindow> shown;
+
 void PlaceAll(const std::vector<Rect>& rects) {
   for (size_t i = 0; i < kWindowControls.size(); ++i) {
     PlaceControl(std::string(kWindowControls[i].name), rects[i]);
   }
+}
+
+Size View() { return {ViewWidth(), ViewHeight()}; }
+
+void Show(const WindowLayout& layout) {
+  SetPhoneArrangement(layout.phone);
+  PlaceAll(layout.controls);
+  SetWindowFont(layout.font_pixels);
+  SetClientSize(layout.client.width, layout.client.height);
+  SetFigureFont(layout.figure.font_pixels);
+  shown->platform.PlaceDrawings([origin = shown->demo_origin, figure = layout.figure](Point drawn) {
+    return PlaceOnFigure(drawn, origin, figure);
+  });
 }
 
 }  // namespace
@@ -30,21 +53,29 @@ void BuildWindow() {
   PlaceAll(DesignLayout().controls);
   SetWindowColour(kDesignColour);
   SetWindowFont(kDesignFontPixels);
-  // The window takes a size only from the activation's fit. Laid out at its design size first,
-  // it was wider than a tablet held upright, and the tablet's browser widened its view to it
-  // before the fit read the view.
+  // The window takes a size only from the activation's layout. Laid out at its design size
+  // first, it was wider than a tablet held upright, and the tablet's browser widened its view
+  // to it before the fit read the view.
 }
 
-Point Activate() {
-  const ClientSize view{ViewWidth(), ViewHeight()};
-  Activation activation = ActivateWindow(Screen{view, kCssPixelsPerInch}, view);
+Point Activate(WebPlatform& platform) {
+  const Size view = View();
+  const ClientSize client{view.width, view.height};
+  Activation activation = ActivateWindow(Screen{client, kCssPixelsPerInch}, client);
   SetWindowColour(activation.colour);
-  PlaceAll(activation.fit.controls);
-  SetWindowFont(activation.fit.font_pixels);
-  SetClientSize(view.width, view.height);
   // Nothing maximises a page: the window has settled on the view at once.
-  activation.demo_origin.WaitOver(view);
-  return activation.demo_origin.Origin(view);
+  activation.demo_origin.WaitOver(client);
+  const Point origin = activation.demo_origin.Origin(client);
+  shown.emplace(ShownWindow{WindowLayouts(origin, kCssPixelsPerInch), platform, origin});
+  Show(shown->layouts.Activate(view, activation.fit));
+  return origin;
 }
+
+void ViewChanged() {
+  if (!shown) return;
+  if (const std::optional<WindowLayout> layout = shown->layouts.Turn(View())) Show(*layout);
+}
+
+void Close() { shown.reset(); }
 
 }  // namespace zolt::web

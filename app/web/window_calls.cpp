@@ -21,6 +21,10 @@ EM_JS(void, zolt_set_colour, (int red, int green, int blue), {
 EM_JS(void, zolt_set_client_size, (int width, int height), {
   Module.page.setClientSize(width, height);
 });
+EM_JS(void, zolt_set_phone_arrangement, (int phone), {
+  Module.page.setPhoneArrangement(phone !== 0);
+});
+EM_JS(void, zolt_set_figure_font, (int pixels), { Module.page.setFigureFont(pixels); });
 EM_JS(int, zolt_view_width, (), { return Module.page.viewWidth(); });
 EM_JS(int, zolt_view_height, (), { return Module.page.viewHeight(); });
 EM_ASYNC_JS(int, zolt_next_click, (), { return await Module.page.nextClick(); });
@@ -44,6 +48,8 @@ void PlaceControl(const std::string& name, Rect rect) {
 void SetWindowFont(int pixels) { zolt_set_font(pixels); }
 void SetWindowColour(Rgb colour) { zolt_set_colour(colour.red, colour.green, colour.blue); }
 void SetClientSize(int width, int height) { zolt_set_client_size(width, height); }
+void SetPhoneArrangement(bool phone) { zolt_set_phone_arrangement(phone ? 1 : 0); }
+void SetFigureFont(int pixels) { zolt_set_figure_font(pixels); }
 
 int ViewWidth() { return zolt_view_width(); }
 int ViewHeight() { return zolt_view_height(); }

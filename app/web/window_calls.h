@@ -15,6 +15,9 @@ void PlaceControl(const std::string& name, Rect rect);
 void SetWindowFont(int pixels);
 void SetWindowColour(Rgb colour);
 void SetClientSize(int width, int height);
+// Whether the window shows the phone's arrangement; the page's dialogs follow it.
+void SetPhoneArrangement(bool phone);
+void SetFigureFont(int pixels);
 
 // The view's size in CSS pixels.
 int ViewWidth();

@@ -1,6 +1,6 @@
-// What the platform asks of the page's JavaScript. The page never calls into the program: it
-// only queues the clicks, and the calls marked "awaits" suspend the program (Asyncify) until
-// the page has an answer.
+// What the platform asks of the page's JavaScript. The page calls into the program only to say
+// that the view has a new size (app/web/view_turns.cpp): it queues the clicks, and the calls
+// marked "awaits" suspend the program (Asyncify) until the page has an answer.
 #pragma once
 #include <string>
 

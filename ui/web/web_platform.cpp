@@ -19,11 +19,25 @@ std::string WebPlatform::InputBox(const std::string& caption, const std::string&
 void WebPlatform::ShowMessage(const std::string& text) { TellInPage(text); }
 
 void WebPlatform::TextOut(int x, int y, const std::string& text, const std::string& alternative) {
-  DrawOnSurface(x, y, text);
+  drawn_.emplace_back(Point{x, y}, text);
+  const Point at = place_({x, y});
+  DrawOnSurface(at.x, at.y, text);
   Announce(alternative);
 }
 
-void WebPlatform::Repaint() { ClearSurface(); }
+void WebPlatform::Repaint() {
+  drawn_.clear();
+  ClearSurface();
+}
+
+void WebPlatform::PlaceDrawings(std::function<Point(Point)> place) {
+  place_ = std::move(place);
+  ClearSurface();
+  for (const auto& [point, text] : drawn_) {
+    const Point at = place_(point);
+    DrawOnSurface(at.x, at.y, text);
+  }
+}
 
 void WebPlatform::ProcessMessages() {
   YieldToBrowser();

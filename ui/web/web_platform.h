@@ -2,6 +2,8 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/platform.h"
 #include "ui/web/web_pane.h"
@@ -29,9 +31,14 @@ class WebPlatform : public FrontEnd {
   void Quit() override;
 
   bool Quitting() const { return quitting_; }
+  // Where on the surface a drawing at a point of the window lands from now on; what is drawn
+  // already moves there too, and a screen reader hears nothing of the move.
+  void PlaceDrawings(std::function<Point(Point)> place);
 
  private:
   WebPane pane_;
+  std::function<Point(Point)> place_ = [](Point drawn) { return drawn; };
+  std::vector<std::pair<Point, std::string>> drawn_;  // since the last repaint
   std::function<void()> run_queued_clicks_;
   bool quitting_ = false;
 };
