@@ -86,6 +86,8 @@ CAPABILITIES = {
                "script its policy blocked",
     "early_scripts": "a script runs in every new document before the page's own",
     "tablet": "a mobile viewport at two device pixels to the CSS pixel, and touches",
+    "phone": "a phone's mobile viewport at three device pixels to the CSS pixel, touches, "
+             "and the view resized as a phone turns",
     "http_cache": "the browser's HTTP cache can be emptied, and the service worker bypassed",
     "names": "a host name resolves to 127.0.0.1 for this browser alone",
 }

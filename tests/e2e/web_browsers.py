@@ -105,7 +105,8 @@ class Chromium(_WebDriver):
     """Headless Chromium through chromedriver; the view is set exactly by its DevTools."""
 
     name = "chromium"
-    capabilities = frozenset({"console", "early_scripts", "tablet", "http_cache", "names"})
+    capabilities = frozenset({"console", "early_scripts", "tablet", "phone", "http_cache",
+                              "names"})
     policy_logged_as = "Content Security Policy"
 
     def __init__(self, workdir, home=None, resolve=None):
@@ -139,11 +140,17 @@ class Chromium(_WebDriver):
     def set_view(self, width, height, tablet=False):
         """A desktop's view, or a tablet's as the browser's developer tools emulate one: a
         mobile viewport at two device pixels to the CSS pixel, taking touches."""
+        self._emulate(width, height, 2 if tablet else 1, tablet)
+
+    def set_phone_view(self, width, height, scale=3):
+        """A phone's view as the developer tools emulate one; a new size is a turn."""
+        self._emulate(width, height, scale, True)
+
+    def _emulate(self, width, height, scale, mobile):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 2 if tablet else 1,
-            "mobile": tablet})
+            "width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
-            "enabled": tablet, "maxTouchPoints": 5 if tablet else 1})
+            "enabled": mobile, "maxTouchPoints": 5 if mobile else 1})
 
     def log_errors(self):
         """What the browser logged as severe since the last call: failed loads, policy

@@ -7,11 +7,10 @@ page out in WebKitGTK's window at a phone's size too."""
 import os
 
 from shared_rows import PERMUTATIONS_8
-from skipping import skip
 from steps import conversion_report, hanoi_report, power_report, sum_report, value_report
 from waiting import StepTimeout, wait_until
 from web_checks import axe_violations
-from web_tablet import WATCH_FOCUS, tap
+from web_tablet import WATCH_FOCUS
 from window import CONTROLS, SCREEN, TAB_ORDER, demo_bound, fit
 
 PHONES = {"360x800": (360, 800), "390x844": (390, 844), "412x915": (412, 915),
@@ -71,19 +70,10 @@ return {box: [r.left, r.top, r.right, r.bottom],
         inner: [innerWidth, innerHeight]};"""
 
 
-def only_chromium(zolt):
-    if zolt.desktop.browser.name != "chromium":
-        skip("phones are emulated by Chromium only")
-
-
 def phone_view(zolt, view, scale=3):
     """Chromium's emulation of a phone whose view is `view` in CSS px: a resize of the page,
     as a turn of the phone is."""
-    width, height = view
-    zolt.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": scale, "mobile": True})
-    zolt.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                {"enabled": True, "maxTouchPoints": 5})
+    zolt.browser.set_phone_view(*view, scale)
     zolt.desktop.view = view
 
 
@@ -156,7 +146,7 @@ def expect_arranged(zolt, name, view):
 
 def tap_button(zolt, buttons, caption):
     left, top, width, height = buttons[caption]
-    tap(zolt, left + width / 2, top + height / 2)
+    zolt.browser.tap(left + width / 2, top + height / 2)
 
 
 # What each button's prompts are answered with, and the pane's report then.
@@ -201,7 +191,7 @@ def phone_every_button(zolt, out):
     apart, in the column's order from Clear to Ende, in 16 px; the pane lies beneath them;
     nothing scrolls sideways; the tab order is the design's; and a tap on each button runs
     its command, its prompts answered, its report in the pane."""
-    only_chromium(zolt)
+    zolt.needs("phone")
     try:
         for name, view in PHONES.items():
             phone_view(zolt, view)
@@ -260,7 +250,7 @@ def phone_demo_turned(zolt, out):
     """Demo 20 on a phone, turned to every other phone's view while it draws: it draws on to
     its end, every number it has drawn always inside the view; then its whole figure in each
     view, and a Clear erases it."""
-    only_chromium(zolt)
+    zolt.needs("phone")
     try:
         phone_view(zolt, SHOT_VIEW)
         zolt.start()
@@ -322,7 +312,7 @@ def phone_prompt_turned(zolt, out):
     view less margins in 16 px; it keeps above the on-screen keyboard as the visible view
     shrinks, stays open through a turn of the phone with the window laid out anew behind it,
     and its answer is reported. The message box too spans the view."""
-    only_chromium(zolt)
+    zolt.needs("phone")
     width, height = SHOT_VIEW
     try:
         phone_view(zolt, SHOT_VIEW)
@@ -369,7 +359,7 @@ def axe_on_phone(zolt, when):
     target size, which it leaves out by default."""
     found = axe_violations(zolt)  # loads axe-core too
     assert not found, f"{when}: {found}"
-    found, applied = zolt.driver.execute_async_script("""
+    found, applied = zolt.js_async("""
         const done = arguments[arguments.length - 1];
         axe.run(document, {runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a',
             'wcag21aa', 'wcag22aa']}, rules: {'target-size': {enabled: true}}}).then((r) =>
@@ -383,7 +373,7 @@ def axe_on_phone(zolt, when):
 def phone_axe(zolt, out):
     """No rule of axe-core is broken on a phone, upright or turned: at the start, after a
     report, and in a prompt."""
-    only_chromium(zolt)
+    zolt.needs("phone")
     try:
         for name, view in (("390x844", SHOT_VIEW), ("turned-844x390", (844, 390))):
             phone_view(zolt, view)
@@ -439,7 +429,7 @@ WEBKIT_VIEWS = {"450x844": (450, 844), "turned-844x390": (844, 390)}
 def phone_window_size(zolt, out):
     """A browser window of a phone's size, in every engine: the phone's arrangement, a
     command run by its button, and the arrangement again for the window turned."""
-    chromium = zolt.desktop.browser.name == "chromium"
+    chromium = zolt.has("phone")
     views = {"390x844": SHOT_VIEW, "turned-844x390": (844, 390)} if chromium else WEBKIT_VIEWS
     try:
         for number, (name, view) in enumerate(views.items()):
@@ -466,7 +456,7 @@ def phone_to_tablet(zolt, out):
     """A split screen that widens a phone's view to a tablet's, and narrows it back: the
     designed window, fitted to the first tablet's view it is shown in and kept through the next
     turn, then the phone's arrangement again, the report still in the pane."""
-    only_chromium(zolt)
+    zolt.needs("phone")
     try:
         phone_view(zolt, SHOT_VIEW)
         zolt.start()
