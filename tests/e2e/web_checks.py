@@ -184,19 +184,15 @@ caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name
     .then(() => done(true), (e) => done(String(e)));"""
 
 
-# The name of the cache the server's worker fills, once the browser's registration holds no
-# worker still installing or waiting, its active one activated and the old caches deleted; else
-# null. The look a load makes may find a new build and install it behind the page's back.
-SETTLED_CACHE = """
+# Whether the browser's registration has settled: no worker installing or waiting, the active
+# one activated, and its cache alone, the older ones deleted. The look a load makes may find
+# another build and install it behind the page's back.
+SETTLED = """
 const done = arguments[arguments.length - 1];
-Promise.all([navigator.serviceWorker.getRegistration(), caches.keys(),
-             fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())])
-    .then(([r, names, script]) => {
-      const served = (script.match(/zolt-[0-9a-f]+/) || [null])[0];
-      const settled = r && !r.installing && !r.waiting && r.active &&
-          r.active.state === 'activated' && names.length === 1 && names[0] === served;
-      done(settled ? served : null);
-    }, (e) => done(null));"""
+Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])
+    .then(([r, names]) => done(!!r && !r.installing && !r.waiting && !!r.active &&
+                               r.active.state === 'activated' && names.length === 1),
+          (e) => done(false));"""
 
 
 def cached_files(zolt):
@@ -205,12 +201,12 @@ def cached_files(zolt):
 
 
 def settled_cache(zolt):
-    """Waits until the browser holds the server's build alone, installed and active, and
-    returns its cache as cached_files() gives it."""
+    """Waits until the browser has settled on one build, installed, active and alone in the
+    caches, and returns its cache as cached_files() gives it."""
     zolt.driver.set_script_timeout(30)
     try:
-        wait_until("the server's build installed, active and alone in the caches",
-                   lambda: zolt.driver.execute_async_script(SETTLED_CACHE), INSTALL_SECONDS,
+        wait_until("one build installed, active and alone in the caches",
+                   lambda: zolt.driver.execute_async_script(SETTLED), INSTALL_SECONDS,
                    interval=0.5)
     except StepTimeout:
         raise AssertionError(f"the caches are {cached_files(zolt)}; "
@@ -225,8 +221,8 @@ def offline_after_cache_emptied(zolt, out):
     zolt.start()
     wait_worker(zolt)
     looked_for_build(zolt)
-    # The row before may leave the browser on another build than the server's: the cache to
-    # refill is the one of the server's build, once the browser has taken that build over.
+    # The row before may leave the browser on another build than the server's, and this load
+    # install the server's: the cache to empty is the one of the build the browser settles on.
     whole = settled_cache(zolt)
     assert zolt.driver.execute_async_script(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
