@@ -1,10 +1,10 @@
 """The page on real web servers, as a school puts it there: Debian's nginx and Apache, each a
 private instance on 127.0.0.1 with its own configuration and logs under a work folder, its
-pid and lock files in a short folder of its own, and nothing under /etc or the system's services touched. Each serves the way its
-package sets it up out of the box: Debian's own MIME table, Last-Modified and ETag with no
-Cache-Control, index.html as the folder's index, compression as Debian turns it on. Over TLS
-with a throwaway certificate authority, under a school's name that the browser resolves to
-127.0.0.1 by its own means.
+pid and lock files in a short folder of its own, and nothing under /etc or the system's
+services touched. Each serves the way its package sets it up out of the box: Debian's own MIME
+table, Last-Modified and ETag with no Cache-Control, index.html as the folder's index,
+compression as Debian turns it on. Over TLS with a throwaway certificate authority, under a
+school's name that the browser resolves to 127.0.0.1 by its own means.
 
     ca = ThrowawayCA(workdir)                      # zolt.schule.test, signed by a new CA
     host = StaticHost("nginx", workdir, page, prefix="/zolt/", tls=ca).start()
@@ -274,11 +274,12 @@ def _document_root(kind):
 
 class StaticHost:
     """Debian's nginx or apache2 ("nginx", "apache"), a private instance with its
-    configuration and logs under `workdir`/<kind>-<port>, serving a copy of `folder` at the URL path `prefix` ("/" or a folder
-    such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS for `tls` (a ThrowawayCA) under
-    its name. The copy lives in the server's own document root, as an administrator unpacks a
-    build there: a folder of the system's temporary one, so that its workers can reach it
-    whatever the work folder's parents allow, removed with the host.
+    configuration and logs under `workdir`/<kind>-<port>, serving a copy of `folder` at the URL
+    path `prefix` ("/" or a folder such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS
+    for `tls` (a ThrowawayCA) under its name. The copy lives in the server's own document
+    root, as an administrator unpacks a build there: a folder of the system's temporary one, so
+    that its workers can reach it whatever the work folder's parents allow, removed with the
+    host.
 
     start() serves and returns the host once the server has written its pid and accepts on
     its port; stop() ends it and returns once the port is closed. A start() after a stop()
