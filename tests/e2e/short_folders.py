@@ -1,10 +1,11 @@
 """Folders for the sockets and runtime files of a test's desktop, browsers and servers.
 
-A Unix socket's path holds at most 107 bytes, and a clone of ZOLT may sit in a folder deep
-enough to leave none of them: the X server's buses, Orca's speech server, weston, the AT-SPI
-bridge in every browser put their sockets into XDG_RUNTIME_DIR or a folder named for them.
-So each gets a folder of its own in the system's temporary folder, removed on the way out,
-also when the stage's timeout ends the driver with SIGTERM. Logs stay in the output folder.
+A Unix socket's path holds at most 107 bytes, and a clone of ZOLT may sit in a folder whose
+path alone takes most of them. The desktop's buses, Orca's speech server, weston and the AT-SPI
+bridge in every browser put their sockets into XDG_RUNTIME_DIR, so each desktop gets a folder
+of its own in the system's temporary folder, removed on the way out, also when the stage's
+timeout ends the driver with SIGTERM; so do the web servers' pid and lock files. Logs stay in
+the output folder.
 """
 
 import atexit
