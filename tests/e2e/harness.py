@@ -15,6 +15,7 @@ import time
 import clipboard
 from atspi import accessible, extents, find, has_state, text_of
 import sanitizer_log
+import short_folders
 from openbox_frame import close_button_centre
 from protocol import Message, Prompt
 from waiting import StepTimeout, wait_until
@@ -77,10 +78,7 @@ class Desktop:
         self.scale = dpi / 96  # device pixels per logical pixel of Qt
 
     def start(self):
-        os.makedirs(self.workdir, exist_ok=True)
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        self.env["XDG_RUNTIME_DIR"] = runtime
+        self._make_runtime()
         self._start_x()
         if self.dpi != 96:
             self.tool(["xrdb", "-merge"], stdin=f"Xft.dpi: {self.dpi}\n".encode())
@@ -93,6 +91,13 @@ class Desktop:
         os.environ.update({k: self.env[k] for k in
                            ("DISPLAY", "XAUTHORITY", "DBUS_SESSION_BUS_ADDRESS",
                             "XDG_RUNTIME_DIR")})
+
+    def _make_runtime(self):
+        """The output folder for logs, and a short folder of its own for the sockets."""
+        os.makedirs(self.workdir, exist_ok=True)
+        self.runtime = short_folders.short_folder("desktop")
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
+        return self.runtime
 
     def _start_x(self):
         auth = os.path.join(self.workdir, "xauthority")
@@ -173,6 +178,8 @@ class Desktop:
                 os.kill(self.bus_pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
+        if getattr(self, "runtime", None):
+            short_folders.remove(self.runtime)
 
 
 class Dialog:

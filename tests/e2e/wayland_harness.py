@@ -15,6 +15,7 @@ import tempfile
 
 from atspi import accessible, find, has_state
 from harness import CONVERT, Desktop, Dialog, Zolt, wait_until
+from short_folders import check_socket_path
 from window import ACTIVE_COLOUR, CAPTION, SCREEN
 
 
@@ -22,16 +23,13 @@ class WaylandDesktop(Desktop):
     """Headless weston with its desktop shell, a session bus and the accessibility bus."""
 
     def start(self):
-        os.makedirs(self.workdir, exist_ok=True)
-        runtime = os.path.join(self.workdir, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        runtime = self._make_runtime()
         # Nothing of a desktop the tests were started from may leak in: with DISPLAY set the
         # program and the accessibility client would find an X server instead.
         for name in ("DISPLAY", "XAUTHORITY", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS",
                      "QT_QPA_PLATFORM"):
             self.env.pop(name, None)
             os.environ.pop(name, None)
-        self.env["XDG_RUNTIME_DIR"] = runtime
         self._start_weston(runtime)
         self._start_buses()
         os.environ.update({k: self.env[k] for k in
@@ -39,6 +37,7 @@ class WaylandDesktop(Desktop):
 
     def _start_weston(self, runtime):
         socket = "zolt-" + secrets.token_hex(4)
+        check_socket_path(os.path.join(runtime, socket), "weston's socket")
         # --debug lets weston-screenshooter in; without it weston refuses to be captured.
         weston = self._spawn(["weston", "--backend=headless-backend.so", "--use-pixman",
                               f"--socket={socket}", f"--width={SCREEN[0]}",

@@ -69,6 +69,11 @@ fits_every_view.seconds = 150
 # --- offline, and a new build --------------------------------------------------------------
 
 
+# A worker's install fetches and checks every file of its build. A machine busy with a large
+# build beside the browsers kept WebKit from a new worker for over 30 s: room for that.
+INSTALL_SECONDS = 90
+
+
 def wait_worker(zolt, seconds=30):
     """Waits until the page's service worker is active and has the page's files cached."""
     return zolt.js_async("""
@@ -139,14 +144,12 @@ def works_offline(zolt, out):
         zolt.reload()
         looked_for_build(zolt)
 
-        # A machine busy with a large build beside the browsers was seen to keep WebKit from the
-        # new worker for over 30 s in every round: the bound leaves room for that, and the
-        # message says what the browser holds when it is over.
+        # The message says what the browser holds when the bound is over.
         def replaced():
             seen.append(wait_worker(zolt))
             return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
         try:
-            wait_until("the old cache replaced", replaced, 90, interval=0.5)
+            wait_until("the old cache replaced", replaced, INSTALL_SECONDS, interval=0.5)
         except StepTimeout:
             raise AssertionError(f"the caches {cached} are now {seen[-1:]}; "
                                  f"{worker_state(zolt)}") from None
@@ -178,8 +181,32 @@ caches.keys().then((names) => Promise.all(names.map((name) => caches.delete(name
     .then(() => done(true), (e) => done(String(e)));"""
 
 
+# Whether the browser's registration has settled: no worker installing or waiting, the active
+# one activated, and its cache alone, the older ones deleted. The look a load makes may find
+# another build and install it behind the page's back.
+SETTLED = """
+const done = arguments[arguments.length - 1];
+Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])
+    .then(([r, names]) => done(!!r && !r.installing && !r.waiting && !!r.active &&
+                               r.active.state === 'activated' && names.length === 1),
+          (e) => done(false));"""
+
+
 def cached_files(zolt):
     return zolt.js_async(CACHED_FILES)
+
+
+def settled_cache(zolt):
+    """Waits until the browser has settled on one build, installed, active and alone in the
+    caches, and returns its cache as cached_files() gives it."""
+    try:
+        wait_until("one build installed, active and alone in the caches",
+                   lambda: zolt.js_async(SETTLED), INSTALL_SECONDS,
+                   interval=0.5)
+    except StepTimeout:
+        raise AssertionError(f"the caches are {cached_files(zolt)}; "
+                             f"{worker_state(zolt)}") from None
+    return cached_files(zolt)
 
 
 def offline_after_cache_emptied(zolt, out):
@@ -189,11 +216,23 @@ def offline_after_cache_emptied(zolt, out):
     zolt.start()
     wait_worker(zolt)
     looked_for_build(zolt)
-    whole = cached_files(zolt)
+    # The row before may leave the browser on another build than the server's, and this load
+    # install the server's: the cache to empty is the one of the build the browser settles on.
+    whole = settled_cache(zolt)
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
-    wait_until("the cache filled again", lambda: cached_files(zolt) == whole, 30, interval=0.2)
+    seen = []
+
+    def refilled():
+        seen.append(cached_files(zolt))
+        return seen[-1] == whole
+    # The load's worker fetches and checks the build's files again, as an install does.
+    try:
+        wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
+    except StepTimeout:
+        raise AssertionError(f"the caches are {seen[-1:]}, not {whole} again; "
+                             f"{worker_state(zolt)}") from None
     runs_offline(zolt, server, server.start)
 
 

@@ -1,10 +1,10 @@
 """The page on real web servers, as a school puts it there: Debian's nginx and Apache, each a
-private instance on 127.0.0.1 with its own configuration, pid, log and lock files under a
-work folder, and nothing under /etc or the system's services touched. Each serves the way its
-package sets it up out of the box: Debian's own MIME table, Last-Modified and ETag with no
-Cache-Control, index.html as the folder's index, compression as Debian turns it on. Over TLS
-with a throwaway certificate authority, under a school's name that the browser resolves to
-127.0.0.1 by its own means.
+private instance on 127.0.0.1 with its own configuration and logs under a work folder, its
+pid and lock files in a short folder of its own, and nothing under /etc or the system's
+services touched. Each serves the way its package sets it up out of the box: Debian's own MIME
+table, Last-Modified and ETag with no Cache-Control, index.html as the folder's index,
+compression as Debian turns it on. Over TLS with a throwaway certificate authority, under a
+school's name that the browser resolves to 127.0.0.1 by its own means.
 
     ca = ThrowawayCA(workdir)                      # zolt.schule.test, signed by a new CA
     host = StaticHost("nginx", workdir, page, prefix="/zolt/", tls=ca).start()
@@ -27,6 +27,7 @@ import time
 import weakref
 import zipfile
 
+import short_folders
 from waiting import StepTimeout, wait_until
 
 SCHOOL = "zolt.schule.test"
@@ -272,12 +273,13 @@ def _document_root(kind):
 
 
 class StaticHost:
-    """Debian's nginx or apache2 ("nginx", "apache"), a private instance under
-    `workdir`/<kind>-<port>, serving a copy of `folder` at the URL path `prefix` ("/" or a folder
-    such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS for `tls` (a ThrowawayCA) under
-    its name. The copy lives in the server's own document root, as an administrator unpacks a
-    build there: a folder of the system's temporary one, so that its workers can reach it
-    whatever the work folder's parents allow, removed with the host.
+    """Debian's nginx or apache2 ("nginx", "apache"), a private instance with its
+    configuration and logs under `workdir`/<kind>-<port>, serving a copy of `folder` at the URL
+    path `prefix` ("/" or a folder such as "/zolt/") of 127.0.0.1 on a free port, over HTTPS
+    for `tls` (a ThrowawayCA) under its name. The copy lives in the server's own document
+    root, as an administrator unpacks a build there: a folder of the system's temporary one, so
+    that its workers can reach it whatever the work folder's parents allow, removed with the
+    host.
 
     start() serves and returns the host once the server has written its pid and accepts on
     its port; stop() ends it and returns once the port is closed. A start() after a stop()
@@ -294,6 +296,11 @@ class StaticHost:
         self.port = None
         self.www = _document_root(kind)
         weakref.finalize(self, shutil.rmtree, self.www, ignore_errors=True)
+        # Its pid file, locks and the files of requests under way: a short folder of its own,
+        # open to its workers as the work folder's are.
+        self.runtime = short_folders.short_folder(kind)
+        os.chmod(self.runtime, 0o755)
+        weakref.finalize(self, short_folders.remove, self.runtime)
         self._take_port(_free_port())
         self.process = None
         self._deployed = False
@@ -304,8 +311,9 @@ class StaticHost:
         self.port = port
         self.home = os.path.join(self.workdir, f"{self.kind}{'-tls' if self.tls else ''}-{port}")
         self.site = os.path.join(self.www, self.prefix.strip("/"))
-        self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir = (
-            os.path.join(self.home, name) for name in ("run", "log", "lock", "tmp"))
+        self.log_dir = os.path.join(self.home, "log")
+        self.run_dir, self.lock_dir, self.tmp_dir = (
+            os.path.join(self.runtime, name) for name in ("run", "lock", "tmp"))
 
     @property
     def url(self):
