@@ -1,8 +1,9 @@
 // How the served page instantiates the program's module: from the request its preload link
-// started with the page. It is asked for and compiled as soon as page.js runs, so the browser
-// compiles it on threads of its own while the main thread runs the rest of the page's script
-// and the program's loader; asked for by the loader, it waited for them. An XMLHttpRequest
-// takes up that preload as fetch() does, and its first call holds the main thread for less.
+// started with the page. It is taken up as soon as page.js runs and compiled as its bytes
+// arrive, on the browser's own threads, so that the module is ready about when its last byte
+// is: compiled only once downloaded, it waited for the whole download first. A server that
+// names the module with another type than application/wasm, which streaming compilation
+// refuses, gets the module compiled from its bytes instead, only later.
 
 import { failureOf, showError } from "./failure.js";
 
@@ -10,27 +11,47 @@ function fileOf(url) {
   return url.replace(/^.*\//, "");
 }
 
-function moduleBytes(url) {
-  const file = fileOf(url);
-  return new Promise((resolve, reject) => {
-    const request = new XMLHttpRequest();
-    request.open("GET", url);
-    request.responseType = "arraybuffer";
-    request.onload = () => {
-      if (request.status === 200) resolve(request.response);
-      else reject(failureOf("load", `${file}: HTTP ${request.status} ${request.statusText}`));
-    };
-    request.onerror = () => reject(failureOf("offline", `${file}: keine Verbindung zum Server`));
-    request.send();
-  });
+async function moduleResponse(url) {
+  let response;
+  try {
+    response = await fetch(url, { credentials: "same-origin" });
+  } catch {
+    throw offline(url);
+  }
+  if (response.status !== 200) {
+    throw failureOf("load", `${fileOf(url)}: HTTP ${response.status} ${response.statusText}`);
+  }
+  return response;
 }
 
-async function compiledModule(url) {
-  const bytes = await moduleBytes(url);
+function offline(url) {
+  return failureOf("offline", `${fileOf(url)}: keine Verbindung zum Server`);
+}
+
+async function compiledFromBytes(url, response) {
+  let bytes;
+  try {
+    bytes = await response.arrayBuffer();
+  } catch {
+    throw offline(url);
+  }
   try {
     return await WebAssembly.compile(bytes);
   } catch (error) {
     throw failureOf("damaged", `${fileOf(url)}: ${bytes.byteLength} Bytes, ${error.message}`);
+  }
+}
+
+async function compiledModule(url) {
+  const response = await moduleResponse(url);
+  const streamed = /^application\/wasm\s*(;|$)/i.test(response.headers.get("Content-Type") || "");
+  if (!streamed || !WebAssembly.compileStreaming) return compiledFromBytes(url, response);
+  // Kept for the failure's word: a damaged module's message names its size.
+  const copy = response.clone();
+  try {
+    return await WebAssembly.compileStreaming(response);
+  } catch {
+    return compiledFromBytes(url, copy);
   }
 }
 
