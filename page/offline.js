@@ -18,17 +18,23 @@ function refreshMarkup() {
   );
 }
 
-export function registerOffline() {
+// `windowPainted` resolves once the window's first frame is painted.
+export function registerOffline(windowPainted) {
   const served = location.protocol === "https:" || location.protocol === "http:";
   if (!served) return;
   if (!("serviceWorker" in navigator) || !window.isSecureContext) {
     refreshMarkup().then(lookedForBuild, () => lookedForBuild("unreachable"));
     return;
   }
-  // Each load asks at once whether a new build is on the server: browsers look by themselves
-  // too, but when they find the time for it, and a school's update should reach the next visit.
-  navigator.serviceWorker
-    .register("sw.js", { updateViaCache: "none" })
+  // A load the worker answered asks at once whether a new build is on the server, as the
+  // window starts: a new build's worker then installs while the old build runs, and a visit
+  // closed seconds after the window showed still leaves it installed for the next load.
+  // Browsers look by themselves too, but when they find the time for it. A first visit's
+  // worker fetches every file of the build again, with no build to replace: it waits for the
+  // window's first frame, so the start does not share the network and the processor with it.
+  const returning = navigator.serviceWorker.controller !== null;
+  (returning ? Promise.resolve() : windowPainted)
+    .then(() => navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }))
     .then((registration) => registration.update())
     .then(
       () => lookedForBuild("looked"),

@@ -58,6 +58,6 @@ createZolt({
 })
   .then((program) => program.ccall("main", "number", ["number", "number"], [0, 0], { async: true }))
   .catch(showError);
-// A first visit's worker fetches every file of the build again; it waits for the window's
-// first frame, so the start does not share the network and the processor with it.
-windowOpened().then(afterNextPaint).then(registerOffline);
+// The look for a new build starts with the page; only a first visit's worker, which has no
+// build to replace, waits for the window's first frame (offline.js).
+registerOffline(windowOpened().then(afterNextPaint));

@@ -49,9 +49,14 @@ class Chromium:
         self.home = home
         self.resolve = resolve or {}
         self.driver = None
+        # A folder for the browser's profile, kept from one start to the next; None: a
+        # profile of chromedriver's own for each start.
+        self.profile = None
 
     def start(self):
         options = webdriver.ChromeOptions()
+        if self.profile:
+            options.add_argument(f"--user-data-dir={self.profile}")
         if self.resolve:
             options.add_argument("--host-resolver-rules=" + ", ".join(
                 f"MAP {name} {address}" for name, address in self.resolve.items()))
