@@ -186,6 +186,16 @@ def cached_files(zolt):
     return zolt.driver.execute_async_script(CACHED_FILES)
 
 
+# Whether the origin's worker is the build the server serves now, with no other build's
+# worker installing or waiting, and that build's cache the only one.
+SETTLED = """
+const done = arguments[arguments.length - 1];
+Promise.all([navigator.serviceWorker.getRegistration(), caches.keys(),
+             fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())]).then(([r, names, sw]) =>
+    done(!!r && !!r.active && !r.installing && !r.waiting && names.length === 1 &&
+         names[0] === sw.match(/zolt-[0-9a-f]+/)[0]), (e) => done(String(e)));"""
+
+
 def offline_after_cache_emptied(zolt, out):
     """The browser empties the page's cache, as one short of room may: the next load, online,
     fills it again, and the page works offline after that."""
@@ -193,6 +203,9 @@ def offline_after_cache_emptied(zolt, out):
     zolt.start()
     wait_worker(zolt)
     looked_for_build(zolt)
+    # An earlier row's build may still be giving way to the one the server serves now.
+    wait_until("one build's worker and cache", lambda: zolt.driver.execute_async_script(
+        SETTLED) is True, 30, interval=0.2)
     whole = cached_files(zolt)
     assert zolt.driver.execute_async_script(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
