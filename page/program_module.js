@@ -1,9 +1,11 @@
 // How the served page instantiates the program's module: from the request its preload link
-// started with the page. It is taken up as soon as page.js runs and compiled as its bytes
-// arrive, on the browser's own threads, so that the module is ready about when its last byte
-// is: compiled only once downloaded, it waited for the whole download first. A server that
-// names the module with another type than application/wasm, which streaming compilation
-// refuses, gets the module compiled from its bytes instead, only later.
+// started with the page. It is asked for and compiled as soon as page.js runs, so the browser
+// compiles it on threads of its own while the main thread runs the rest of the page's script
+// and the program's loader; asked for by the loader, it waited for them. An XMLHttpRequest
+// takes up that preload, and its first call holds the main thread for less. Not fetch() and
+// compiling while downloading: WebKit then asks for the module a second time, and a new
+// build's worker that took over between the two requests, as the browser's own look at
+// the navigation may have it do, had already deleted the old build's module.
 
 import { failureOf, showError } from "./failure.js";
 
@@ -11,30 +13,23 @@ function fileOf(url) {
   return url.replace(/^.*\//, "");
 }
 
-async function moduleResponse(url) {
-  let response;
-  try {
-    response = await fetch(url, { credentials: "same-origin" });
-  } catch {
-    throw offline(url);
-  }
-  if (response.status !== 200) {
-    throw failureOf("load", `${fileOf(url)}: HTTP ${response.status} ${response.statusText}`);
-  }
-  return response;
+function moduleBytes(url) {
+  const file = fileOf(url);
+  return new Promise((resolve, reject) => {
+    const request = new XMLHttpRequest();
+    request.open("GET", url);
+    request.responseType = "arraybuffer";
+    request.onload = () => {
+      if (request.status === 200) resolve(request.response);
+      else reject(failureOf("load", `${file}: HTTP ${request.status} ${request.statusText}`));
+    };
+    request.onerror = () => reject(failureOf("offline", `${file}: keine Verbindung zum Server`));
+    request.send();
+  });
 }
 
-function offline(url) {
-  return failureOf("offline", `${fileOf(url)}: keine Verbindung zum Server`);
-}
-
-async function compiledFromBytes(url, response) {
-  let bytes;
-  try {
-    bytes = await response.arrayBuffer();
-  } catch {
-    throw offline(url);
-  }
+async function compiledModule(url) {
+  const bytes = await moduleBytes(url);
   try {
     return await WebAssembly.compile(bytes);
   } catch (error) {
@@ -42,21 +37,17 @@ async function compiledFromBytes(url, response) {
   }
 }
 
-async function compiledModule(url) {
-  const response = await moduleResponse(url);
-  const streamed = /^application\/wasm\s*(;|$)/i.test(response.headers.get("Content-Type") || "");
-  if (!streamed || !WebAssembly.compileStreaming) return compiledFromBytes(url, response);
-  // Kept for the failure's word: a damaged module's message names its size.
-  const copy = response.clone();
-  try {
-    return await WebAssembly.compileStreaming(response);
-  } catch {
-    return compiledFromBytes(url, copy);
-  }
-}
-
 const link = document.querySelector('link[rel="preload"][type="application/wasm"]');
 const compiled = link ? compiledModule(link.href) : null;
+
+// Resolves once the module's bytes are all in, whether it compiled or not: from then on the
+// page asks for nothing of its own build that another build's worker could not answer.
+export function moduleLoaded() {
+  return compiled ? compiled.then(
+    () => {},
+    () => {},
+  ) : Promise.resolve();
+}
 
 // Emscripten's instantiateWasm hook, or undefined where the page has no preload of the module:
 // the single file carries its module inside the program.

@@ -4,7 +4,8 @@ older commit carries it; one browser profile from visit to visit. A is opened, B
 over it, and the next load, or at worst the one after, runs B whole: B's markup, B's module,
 B's cache and no cache of A left. A tab left open on A keeps working on A. And on short visits,
 each closed 2 s after its window was ready, as a lesson's students close the browser: after
-each deployment, the second of them runs the new build.
+each deployment, the second of them runs the new build (in Chromium, whose session can be
+ended and started again on one profile).
 
 A host is anything with `url`, `deploy(folder)` and `stop()`, made for each row on an origin
 of its own: PageServer in its untuned way here, the real servers of web_host_rows.py too."""
@@ -200,20 +201,11 @@ def update_row(host_of, only_some_cached=False):
 
 def end_visit(zolt):
     """Ends a visit as a user does who closes the browser: Chromium quits, its profile kept
-    for the next visit; WebKit, whose automated sessions keep no profile from one to the next,
-    has the visit's tab closed, and the next visit opens a new one."""
+    for the next visit."""
     browser = zolt.desktop.browser
-    if browser.name == "chromium":
-        browser.stop()
-        zolt.driver = zolt.desktop.driver = browser.start()
-        zolt.desktop.set_view(*SCREEN)
-        return
-    closed = zolt.driver.current_window_handle
-    zolt.driver.switch_to.new_window("tab")
-    opened = zolt.driver.current_window_handle
-    zolt.driver.switch_to.window(closed)
-    zolt.driver.close()
-    zolt.driver.switch_to.window(opened)
+    browser.stop()
+    zolt.driver = zolt.desktop.driver = browser.start()
+    zolt.desktop.set_view(*SCREEN)
 
 
 def short_visit(zolt, url):
@@ -233,6 +225,10 @@ def short_visits_row(host_of):
     second one, each deployment's files dated later than the one's before, as the zips of
     later commits are; the second visit after each deployment must run the deployed build."""
     def row(zolt, out):
+        if zolt.desktop.browser.name != "chromium":
+            # A tab closed and another opened in WebKit's session loaded the page past the
+            # origin's worker, and the session keeps no profile when it ends.
+            skip("only Chromium's session can be closed and opened again on one profile")
         builds = ((zolt.desktop.page, CAPTION), (zolt.desktop.changed_build, CHANGED_CAPTION))
         deployments = [Build(builds[turn % 2][0], 30 - 5 * turn, builds[turn % 2][1])
                        for turn in range(SHORT_VISITS // 2)]
@@ -241,9 +237,8 @@ def short_visits_row(host_of):
         host = host_of(deployments[0].folder)
         seen = []
         try:
-            if browser.name == "chromium":
-                browser.profile = profile
-                end_visit(zolt)  # the browser started again, now with the kept profile
+            browser.profile = profile
+            end_visit(zolt)  # the browser started again, now with the kept profile
             for visit in range(SHORT_VISITS):
                 deployed = deployments[visit // 2]
                 if visit % 2 == 0 and visit > 0:
@@ -261,9 +256,8 @@ def short_visits_row(host_of):
             host.stop()
             for build in deployments:
                 build.remove()
-            if getattr(browser, "profile", None):
-                browser.profile = None
-                end_visit(zolt)
+            browser.profile = None
+            end_visit(zolt)
             shutil.rmtree(profile, ignore_errors=True)
         zolt.start()
     return row
