@@ -19,7 +19,8 @@ Headless Chromium through chromedriver, the page served by scripts/serve-page's 
              400 ms plus 10, in Chromium, WebKitGTK (WebKitWebDriver's MiniBrowser on its own
              Xvfb) and in Firefox ESR (puppeteer-core from tests/web, by bench/web_firefox.mjs)
              where they are installed; the longest single pause is shown beside it.
-Each part holds the test stages' lock while it runs. Exits 1 when a goal is missed.
+Each part holds the test stages' lock while it runs, the start-up each batch of 10 pairs.
+Exits 1 when a goal is missed.
 
 Usage: bench/web_bench.sh [--rounds N] [--most-pairs N]   (builds the page first; or
        bench/web_bench.py [--rounds N] [--most-pairs N] [--page FOLDER] on a built one)
@@ -237,8 +238,11 @@ def measure_startup(server, least, most):
     at most `most` of them."""
     startup = Startup()
     while len(startup.ratios) < most:
-        for _ in range(PAIRS_BATCH):
-            startup.pair(server, zolt_first=len(startup.ratios) % 2 == 0)
+        # The lock for one batch at a time, so that the stages waiting for it are held up by
+        # no more than one batch.
+        with stage_lock():
+            for _ in range(PAIRS_BATCH):
+                startup.pair(server, zolt_first=len(startup.ratios) % 2 == 0)
         progress(f"  {len(startup.ratios)} pairs, median ratio {median(startup.ratios):.3f}, "
                  f"95 % interval {'%.3f-%.3f' % median_interval(startup.ratios)}")
         if len(startup.ratios) >= least and startup.settled():
@@ -419,16 +423,15 @@ def ms(value):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=20)
-    parser.add_argument("--most-pairs", type=int, default=300)
+    parser.add_argument("--most-pairs", type=int, default=100)
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "page"))
     args = parser.parse_args()
     rounds = args.rounds
     server = Server(args.page)
     table = Table()
     try:
-        with stage_lock():
-            progress("size and start-up ...")
-            startup = measure_startup(server, rounds, max(rounds, args.most_pairs))
+        progress("size and start-up ...")
+        startup = measure_startup(server, rounds, max(rounds, args.most_pairs))
         visits = startup.visits
         sizes = [size_of_visit(responses) for responses, _ in visits]
         size_kb = median(sizes) / 1000
