@@ -2,10 +2,9 @@
 // started with the page. It is asked for and compiled as soon as page.js runs, so the browser
 // compiles it on threads of its own while the main thread runs the rest of the page's script
 // and the program's loader; asked for by the loader, it waited for them. An XMLHttpRequest
-// takes up that preload, and its first call holds the main thread for less. Not fetch() and
-// compiling while downloading: WebKit then asks for the module a second time, and a new
-// build's worker that took over between the two requests, as the browser's own look at
-// the navigation may have it do, had already deleted the old build's module.
+// takes up that preload, and its first call holds the main thread for less. fetch() with
+// compiling while downloading gained nothing: the compilation still began only once this
+// script had run, and WebKit asked for the module a second time beside its preload.
 
 import { failureOf, showError } from "./failure.js";
 
