@@ -2,9 +2,15 @@
 """The page's size, start-up, "Permutationen 8" and demo pauses in the browser, in one table.
 
 Headless Chromium through chromedriver, the page served by scripts/serve-page's handler:
-  size       every response of a first visit, service worker included, at most 400 KB;
+  size       every response of a first visit, service worker included, from this server,
+             which compresses nothing, at most 260 KB;
   start-up   navigation to the window painted and ready, against a page with one button
-             (bench/web_minimal/) from the same server, both in fresh profiles, alternating;
+             (bench/web_minimal/) from the same server, both in fresh profiles: in pairs,
+             which of the two goes first alternating, each pair's ratio one sample, until
+             the median's 95 % interval is at most 0.05 wide (so that two runs agree within
+             0.05), at most 1.1; printed with the interval and the quartiles, and the
+             start-up's steps (markup, script, module received, compiled, instantiated,
+             first paint, ready) as their medians;
   listing    "OK" of "Permutationen" 8 to its last line painted, against one assignment of
              the same lines to the same pane on a freshly loaded page, alternating; time and
              memory (JavaScript heap after a collection plus the module's memory) each at
@@ -13,10 +19,13 @@ Headless Chromium through chromedriver, the page served by scripts/serve-page's 
              400 ms plus 10, in Chromium, WebKitGTK (WebKitWebDriver's MiniBrowser on its own
              Xvfb) and in Firefox ESR (puppeteer-core from tests/web, by bench/web_firefox.mjs)
              where they are installed; the longest single pause is shown beside it.
-Each part holds the test stages' lock while it runs. Exits 1 when a goal is missed.
+Each part holds the test stages' lock while it runs, the start-up each batch of 10 pairs.
+Exits 1 when a goal is missed.
 
-Usage: bench/web_bench.sh [--rounds N]   (builds the page first; or bench/web_bench.py
-       [--rounds N] [--page FOLDER] on a built one)
+Usage: bench/web_bench.sh [--rounds N] [--most-pairs N]   (builds the page first; or
+       bench/web_bench.py [--rounds N] [--most-pairs N] [--page FOLDER] on a built one)
+--rounds is the count of the listing's and the demos' rounds and the least count of the
+start-up's pairs.
 """
 
 import argparse
@@ -27,6 +36,7 @@ import http.server
 import importlib.machinery
 import importlib.util
 import json
+import math
 import os
 import shutil
 import statistics
@@ -41,8 +51,11 @@ from selenium.webdriver.chrome.service import Service as ChromeService
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BENCH = os.path.join(ROOT, "bench")
 LOCK = "/tmp/zolt-stage.lock"
-SIZE_GOAL_KB = 400
-STARTUP_GOAL = 1.5
+SIZE_GOAL_KB = 260
+STARTUP_GOAL = 1.1
+# Two runs agree within 0.05 when each run's median is within 0.025 of the true one.
+STARTUP_INTERVAL = 0.05
+PAIRS_BATCH = 10
 LISTING_GOAL = 1.1
 PAUSE_MS = 400
 PAUSE_GOAL_MS = 10
@@ -168,20 +181,73 @@ def first_visit(server, path):
                 ".map(e => [e.name, e.decodedBodySize, e.responseEnd])")
         else:
             resources = []
-        return times["painted"], server.take_responses(), resources, browser_version(driver)
+        return times, server.take_responses(), resources, browser_version(driver)
     finally:
         driver.quit()
 
 
-def measure_startup(server, rounds):
-    zolt, minimal, visits = [], [], []
-    version = "?"
-    for _ in range(rounds):
-        painted, responses, resources, version = first_visit(server, "/zolt/")
-        zolt.append(painted)
-        visits.append((responses, resources))
-        minimal.append(first_visit(server, "/minimal/")[0])
-    return zolt, minimal, visits, version
+def median_interval(values):
+    """The 95 % interval of the median of `values`, from their order statistics."""
+    ordered = sorted(values)
+    n = len(ordered)
+    half = 1.96 * math.sqrt(n) / 2
+    low = max(0, math.floor(n / 2 - half))
+    high = min(n - 1, math.ceil(n / 2 + half) - 1)
+    return ordered[low], ordered[high]
+
+
+def quartiles(values):
+    low, _, high = statistics.quantiles(values, n=4)
+    return low, high
+
+
+class Startup:
+    """The start-up's pairs: ZOLT's page and the one-button page, each pair's ratio."""
+
+    def __init__(self):
+        self.zolt, self.minimal, self.ratios, self.visits, self.phases = [], [], [], [], []
+        self.version = "?"
+
+    def pair(self, server, zolt_first):
+        def zolt():
+            times, responses, resources, self.version = first_visit(server, "/zolt/")
+            self.visits.append((responses, resources))
+            self.phases.append(times["phases"])
+            return times["painted"]
+
+        def minimal():
+            return first_visit(server, "/minimal/")[0]["painted"]
+
+        if zolt_first:
+            ours = zolt()
+            theirs = minimal()
+        else:
+            theirs = minimal()
+            ours = zolt()
+        self.zolt.append(ours)
+        self.minimal.append(theirs)
+        self.ratios.append(ours / theirs)
+
+    def settled(self):
+        low, high = median_interval(self.ratios)
+        return high - low <= STARTUP_INTERVAL
+
+
+def measure_startup(server, least, most):
+    """Pairs until the median ratio is known within STARTUP_INTERVAL, at least `least` and
+    at most `most` of them."""
+    startup = Startup()
+    while len(startup.ratios) < most:
+        # The lock for one batch at a time, so that the stages waiting for it are held up by
+        # no more than one batch.
+        with stage_lock():
+            for _ in range(PAIRS_BATCH):
+                startup.pair(server, zolt_first=len(startup.ratios) % 2 == 0)
+        progress(f"  {len(startup.ratios)} pairs, median ratio {median(startup.ratios):.3f}, "
+                 f"95 % interval {'%.3f-%.3f' % median_interval(startup.ratios)}")
+        if len(startup.ratios) >= least and startup.settled():
+            break
+    return startup
 
 
 def size_of_visit(responses):
@@ -357,23 +423,31 @@ def ms(value):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--rounds", type=int, default=20)
+    parser.add_argument("--most-pairs", type=int, default=100)
     parser.add_argument("--page", default=os.path.join(ROOT, "build-web", "page"))
     args = parser.parse_args()
     rounds = args.rounds
     server = Server(args.page)
     table = Table()
     try:
-        with stage_lock():
-            progress("size and start-up ...")
-            zolt, minimal, visits, version = measure_startup(server, rounds)
+        progress("size and start-up ...")
+        startup = measure_startup(server, rounds, max(rounds, args.most_pairs))
+        visits = startup.visits
         sizes = [size_of_visit(responses) for responses, _ in visits]
         size_kb = median(sizes) / 1000
         table.add("size of a first visit", f"{size_kb:.1f} KB", f"<= {SIZE_GOAL_KB} KB",
-                  yes_no(size_kb <= SIZE_GOAL_KB), f"{version}, median of {rounds} visits")
-        ratio = median(zolt) / median(minimal)
-        table.add("start-up ratio", f"{ratio:.2f} ({ms(median(zolt))} / {ms(median(minimal))})",
+                  yes_no(size_kb <= SIZE_GOAL_KB),
+                  f"{startup.version}, a server that compresses nothing, median of "
+                  f"{len(sizes)} visits")
+        ratio = median(startup.ratios)
+        low, high = median_interval(startup.ratios)
+        first, third = quartiles(startup.ratios)
+        settled = "" if startup.settled() else ", the interval still wider than 0.05"
+        table.add("start-up ratio",
+                  f"{ratio:.3f} (95 % {low:.3f}-{high:.3f}, quartiles {first:.3f}-{third:.3f};"
+                  f" {ms(median(startup.zolt))} / {ms(median(startup.minimal))})",
                   f"<= {STARTUP_GOAL}", yes_no(ratio <= STARTUP_GOAL),
-                  f"fresh profiles, {rounds} alternating each")
+                  f"fresh profiles, median of {len(startup.ratios)} pairs' ratios{settled}")
 
         with stage_lock():
             progress("Permutationen 8 ...")
@@ -417,11 +491,20 @@ def main():
         server.close()
 
     table.print("bench/web_bench.py " + " ".join(sys.argv[1:]))
-    print_details(visits, zolt, listing, insert, skipped)
+    print_details(visits, startup, listing, insert, skipped)
     return 1 if table.missed else 0
 
 
-def print_details(visits, zolt_painted, listing, insert, skipped):
+def print_phases(phases):
+    print("\nthe start-up's steps, median ms after navigation (of the visits that had them):")
+    names = sorted({name for visit in phases for name in visit},
+                   key=lambda name: median(v[name] for v in phases if name in v))
+    for name in names:
+        print(f"  {name:24} {median(v[name] for v in phases if name in v):8.1f}")
+
+
+def print_details(visits, startup, listing, insert, skipped):
+    zolt_painted = startup.zolt
     responses, resources = visits[0]
     print("\nfirst visit's responses: bytes served; the page's Resource Timing decodedBodySize"
           " and responseEnd (median ms after navigation; - for the service worker's own):")
@@ -436,6 +519,7 @@ def print_details(visits, zolt_painted, listing, insert, skipped):
         end = f"{median(ends[name]):8.1f}" if name in ends else "       -"
         print(f"  {name:24} {size:8}   {sizes.get(name, '-'):>8}   {end}")
     print(f"  {'ready and painted':24} {'':8}   {'':8}   {median(zolt_painted):8.1f}")
+    print_phases(startup.phases)
     for label, runs in (("Permutationen 8", listing), ("one insert", insert)):
         heap = median(r["heap"] for r in runs) / 1e6
         after = median(r["heapAfterGc"] for r in runs) / 1e6

@@ -131,12 +131,61 @@
     if (original) WebAssembly[name] = (...args) => original(...args).then(keepMemory);
   }
 
+  // When the module's compilation and instantiation began and ended, the first call of each.
+  const marks = {};
+  function mark(name) {
+    if (!(name in marks)) marks[name] = performance.now();
+  }
+  for (const name of ["compile", "compileStreaming", "instantiate", "instantiateStreaming"]) {
+    const original = WebAssembly[name];
+    if (!original) continue;
+    const phase = name.startsWith("compile") ? "compile" : "instantiate";
+    WebAssembly[name] = (...args) => {
+      mark(`${phase} began`);
+      return original(...args).then((result) => {
+        mark(`${phase}d`);
+        return result;
+      });
+    };
+  }
+
+  // page.js's first step puts the page's policy into the head.
+  new MutationObserver((changes, observer) => {
+    if (!document.querySelector('meta[http-equiv="Content-Security-Policy"]')) return;
+    mark("script ran");
+    observer.disconnect();
+  }).observe(document, { subtree: true, childList: true });
+  const fetchOriginal = window.fetch;
+  window.fetch = (...args) => {
+    if (/\.wasm$/.test(String(args[0]))) mark("module asked for");
+    return fetchOriginal(...args);
+  };
+
+  // The start-up's steps, in ms from the navigation's start: the markup, the script and the
+  // module received, the module compiled and instantiated, the first paint, the window ready
+  // (the program's main waits for its first click) and painted.
+  function phases(readyAt, painted) {
+    const found = { ...marks };
+    const [navigation] = performance.getEntriesByType("navigation");
+    if (navigation) found["markup received"] = navigation.responseEnd;
+    for (const entry of performance.getEntriesByType("resource")) {
+      const name = entry.name.replace(/^.*\//, "");
+      if (/\.js$/.test(name)) found["script received"] = entry.responseEnd;
+      if (/\.wasm$/.test(name)) found["module received"] = entry.responseEnd;
+    }
+    for (const entry of performance.getEntriesByType("paint")) found[entry.name] = entry.startTime;
+    found.ready = readyAt;
+    found["ready and painted"] = painted;
+    return found;
+  }
+
   const startup = new Promise((resolve) => {
     const observer = new MutationObserver(() => {
       if (!document.documentElement || document.documentElement.dataset.zolt !== "ready") return;
       observer.disconnect();
       const readyAt = performance.now();
-      afterPaint().then((painted) => resolve({ ready: readyAt, painted }));
+      afterPaint().then((painted) =>
+        resolve({ ready: readyAt, painted, phases: phases(readyAt, painted) }));
     });
     observer.observe(document, { subtree: true, attributes: true, attributeFilter: ["data-zolt"] });
   });

@@ -10,10 +10,11 @@ classic script, which the page runs from the end of its body as soon as it has l
 Chromium painted the window later. zolt.wasm comes from the page's preload of it
 (program_module.js).
 
-The script's and the module's names carry a hash of their content, so a file of one build is
-never taken for the other build's, from whatever cache; the markup names them.
+The script goes out minified (minify.py). The script's and the module's names carry a hash
+of their content, so a file of one build is never taken for the other build's, from whatever
+cache; the markup names them.
 
-usage: bundle_page.py PAGE_SOURCE_DIR ZOLT_JS ZOLT_WASM OUTPUT_DIR"""
+usage: bundle_page.py PAGE_SOURCE_DIR ZOLT_JS ZOLT_WASM OUTPUT_DIR TERSER"""
 import hashlib
 import re
 import sys
@@ -22,6 +23,7 @@ from pathlib import Path
 from inline_failure import failure_script_of, guarded, with_failure_inline
 from inline_modules import modules_in_order
 from inline_style import digest, style_of, with_style_inline
+from minify import minified
 
 STYLE_DIGEST = "@STYLE_DIGEST@"
 FAILURE_DIGEST = "@FAILURE_DIGEST@"
@@ -56,8 +58,10 @@ def page_script(source, loader):
 
 
 def main():
-    source, loader_path, module_path, output = (Path(argument) for argument in sys.argv[1:5])
-    script = page_script(source, loader_path.read_text(encoding="utf-8")).encode("utf-8")
+    source, loader_path, module_path, output, terser = (Path(argument)
+                                                        for argument in sys.argv[1:6])
+    script = minified(page_script(source, loader_path.read_text(encoding="utf-8")),
+                      terser).encode("utf-8")
     module = module_path.read_bytes()
     script_name = hashed_name("page", "js", script)
     module_name = hashed_name("zolt", "wasm", module)

@@ -18,17 +18,26 @@ function refreshMarkup() {
   );
 }
 
-export function registerOffline() {
+// `moduleLoaded` resolves once the page has all the files of its build it asks for as it
+// starts, `windowPainted` once the window's first frame is painted.
+export function registerOffline(moduleLoaded, windowPainted) {
   const served = location.protocol === "https:" || location.protocol === "http:";
   if (!served) return;
   if (!("serviceWorker" in navigator) || !window.isSecureContext) {
     refreshMarkup().then(lookedForBuild, () => lookedForBuild("unreachable"));
     return;
   }
-  // Each load asks at once whether a new build is on the server: browsers look by themselves
-  // too, but when they find the time for it, and a school's update should reach the next visit.
-  navigator.serviceWorker
-    .register("sw.js", { updateViaCache: "none" })
+  // A load the worker answered asks whether a new build is on the server as the window
+  // starts: a new build's worker then installs while the old build runs, and a visit closed
+  // seconds after the window showed still leaves it installed for the next load. Not before
+  // the page has its module: the new worker, once it takes over, answers from the new
+  // build's files only, and deletes the old build's.
+  // Browsers look by themselves too, but when they find the time for it. A first visit's
+  // worker fetches every file of the build again, with no build to replace: it waits for the
+  // window's first frame, so the start does not share the network and the processor with it.
+  const returning = navigator.serviceWorker.controller !== null;
+  (returning ? moduleLoaded : windowPainted)
+    .then(() => navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }))
     .then((registration) => registration.update())
     .then(
       () => lookedForBuild("looked"),

@@ -2,7 +2,7 @@
 // runs, and starts it. Nothing else here calls into the program.
 
 // First, so that the module is asked for before the other modules run.
-import { preloadedModule } from "./program_module.js";
+import { moduleLoaded, preloadedModule } from "./program_module.js";
 import { announce } from "./announcer.js";
 import { afterNextPaint, yieldOnce } from "./browser_turn.js";
 import { markEnded, nextClick, takeClick, windowOpened } from "./click_queue.js";
@@ -63,6 +63,6 @@ createZolt({
     return program.ccall("main", "number", ["number", "number"], [0, 0], { async: true });
   })
   .catch(showError);
-// A first visit's worker fetches every file of the build again; it waits for the window's
-// first frame, so the start does not share the network and the processor with it.
-windowOpened().then(afterNextPaint).then(registerOffline);
+// The look for a new build starts as soon as the page has its module; only a first visit's
+// worker, which has no build to replace, waits for the window's first frame (offline.js).
+registerOffline(moduleLoaded(), windowOpened().then(afterNextPaint));

@@ -2,7 +2,9 @@
 // started with the page. It is asked for and compiled as soon as page.js runs, so the browser
 // compiles it on threads of its own while the main thread runs the rest of the page's script
 // and the program's loader; asked for by the loader, it waited for them. An XMLHttpRequest
-// takes up that preload as fetch() does, and its first call holds the main thread for less.
+// takes up that preload, and its first call holds the main thread for less. fetch() with
+// compiling while downloading gained nothing: the compilation still began only once this
+// script had run, and WebKit asked for the module a second time beside its preload.
 
 import { failureOf, showError } from "./failure.js";
 
@@ -36,6 +38,15 @@ async function compiledModule(url) {
 
 const link = document.querySelector('link[rel="preload"][type="application/wasm"]');
 const compiled = link ? compiledModule(link.href) : null;
+
+// Resolves once the module's bytes are all in, whether it compiled or not: from then on the
+// page asks for nothing of its own build that another build's worker could not answer.
+export function moduleLoaded() {
+  return compiled ? compiled.then(
+    () => {},
+    () => {},
+  ) : Promise.resolve();
+}
 
 // Emscripten's instantiateWasm hook, or undefined where the page has no preload of the module:
 // the single file carries its module inside the program.

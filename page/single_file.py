@@ -5,7 +5,7 @@ inside it, under a Content-Security-Policy that admits exactly these inline part
 hashes and no other origin; the program reads its module from its own data: URL. No service
 worker: a file needs none to work offline.
 
-usage: single_file.py PAGE_SOURCE_DIR ZOLT_SINGLE_JS OUTPUT_HTML"""
+usage: single_file.py PAGE_SOURCE_DIR ZOLT_SINGLE_JS OUTPUT_HTML TERSER"""
 import re
 import sys
 from pathlib import Path
@@ -13,14 +13,15 @@ from pathlib import Path
 from inline_failure import failure_script_of, guarded, with_failure_inline
 from inline_modules import modules_in_order
 from inline_style import digest, style_of, with_style_inline
+from minify import minified
 
 
 def main():
-    source, program_path, output = Path(sys.argv[1]), Path(sys.argv[2]), Path(sys.argv[3])
+    source, program_path, output, terser = (Path(argument) for argument in sys.argv[1:5])
     html = (source / "index.html").read_text(encoding="utf-8")
     style = style_of(source)
-    script = "\n" + guarded(source, modules_in_order(
-        source, program_path.read_text(encoding="utf-8")))
+    script = "\n" + minified(guarded(source, modules_in_order(
+        source, program_path.read_text(encoding="utf-8"))), terser)
     failure = failure_script_of(source)
     policy = (f"default-src 'none'; script-src 'wasm-unsafe-eval' {digest(script)} "
               f"{digest(failure)}; "

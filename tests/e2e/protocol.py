@@ -88,6 +88,8 @@ CAPABILITIES = {
     "tablet": "a mobile viewport at two device pixels to the CSS pixel, and touches",
     "phone": "a phone's mobile viewport at three device pixels to the CSS pixel, touches, "
              "and the view resized as a phone turns",
+    "kept_profile": "the browser quits and starts again on the profile it had, as a user "
+                    "closes it and opens it again",
     "http_cache": "the browser's HTTP cache can be emptied, and the service worker bypassed",
     "names": "a host name resolves to 127.0.0.1 for this browser alone",
 }

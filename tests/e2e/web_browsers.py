@@ -106,7 +106,7 @@ class Chromium(_WebDriver):
 
     name = "chromium"
     capabilities = frozenset({"console", "early_scripts", "tablet", "phone", "http_cache",
-                              "names"})
+                              "names", "kept_profile"})
     policy_logged_as = "Content Security Policy"
 
     def __init__(self, workdir, home=None, resolve=None):
@@ -117,9 +117,14 @@ class Chromium(_WebDriver):
         self.home = home
         self.resolve = resolve or {}
         self.driver = None
+        # A folder for the browser's profile, kept from one start to the next; None: a
+        # profile of chromedriver's own for each start.
+        self.profile = None
 
     def start(self):
         options = webdriver.ChromeOptions()
+        if self.profile:
+            options.add_argument(f"--user-data-dir={self.profile}")
         if self.resolve:
             options.add_argument("--host-resolver-rules=" + ", ".join(
                 f"MAP {name} {address}" for name, address in self.resolve.items()))

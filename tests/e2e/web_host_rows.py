@@ -1,33 +1,40 @@
 """Rows for ZOLT's web package as a school serves it: the zip unpacked with its file times
 onto Debian's own nginx at the site's root, Apache in a folder /zolt/, and Apache over HTTPS
-under the school's name, each serving as the package sets it up; the page driven in Chromium,
-WebKitGTK or Firefox.
+under the school's name, each serving as the package sets it up, and nginx and Apache once
+more set up as the README says, to send the files' precompressed forms; the page driven in
+Chromium, WebKitGTK or Firefox.
 
 Usage: /usr/bin/python3 web_host_rows.py OUTPUT_DIR --zip ZOLT-WEB.zip --browser NAME
        --changed-build PAGE_FOLDER [--repeat N]
 Each server gets "Summe" 1000, a demo, the page offline (opened, its service worker done,
 the server stopped, the page loaded again from the worker's cache, the server started again)
-and an update: the zip's page dated weeks back, then the changed build deployed over it.
+and an update: the zip's page dated weeks back, then the changed build deployed over it; and
+a first visit on an origin of its own, whose bytes on the wire, as the server logged them,
+print as "hosts: NAME: a first visit moved ...". The servers set up as the README says send
+each file's .br or .gz form to whoever asks for it, and the file itself to whoever does not,
+with the file's own type, each decoding to the file; nginx's short visits keep the update.
 Over plain HTTP the page is at 127.0.0.1, which browsers treat as a secure origin as they do
 no other plain address. Each server's rows run N times in a row in a browser session of its
 own, with no retry, and print as the other tables' do; the run ends with "N passed, N failed".
 """
 
 import argparse
+import gzip
 import os
 import signal
 import subprocess
 import sys
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shared_rows import summe_1000  # noqa: E402
 from steps import expect_pane, run_command, sum_report  # noqa: E402
 from table import Counts, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
-from web_checks import looked_for_build, runs_offline  # noqa: E402
+from web_checks import looked_for_build, runs_offline, wait_worker  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_hosts import SCHOOL, StaticHost, ThrowawayCA, unpack_zip  # noqa: E402
-from web_updates import update_row  # noqa: E402
+from web_updates import short_visits_row, update_row  # noqa: E402
 from web_window import demo_figure  # noqa: E402
 
 
@@ -74,17 +81,88 @@ def offline(zolt, out):
 offline.seconds = 120
 
 
-def update_on(template, served):
+def like(template, folder):
+    """A new server like `template`, serving `folder`, on an origin of its own."""
+    return StaticHost(template.kind, template.workdir, folder, template.prefix,
+                      tls=template.tls, setup=template.setup)
+
+
+def update_on(template, served, short_visits=False):
     """The update rows on a server like `template`, a new one for each row, on an origin of
-    its own, reached as `served` (a Served's options) says."""
+    its own, reached as `served` (a Served's options) says; or, with `short_visits`, the
+    short visits' row."""
     def host_of(folder):
-        host = StaticHost(template.kind, template.workdir, folder, template.prefix,
-                          tls=template.tls)
-        return Served(host.start(), **served)
-    update = update_row(host_of)
-    update.__name__ = "update_arrives"
-    update.seconds = 120
+        return Served(like(template, folder).start(), **served)
+    if short_visits:
+        update = short_visits_row(host_of)
+        update.__name__ = "update_arrives_on_short_visits"
+        update.seconds = 240
+    else:
+        update = update_row(host_of)
+        update.__name__ = "update_arrives"
+        update.seconds = 120
     return update
+
+
+def first_visit_bytes(name, template, served):
+    """A row: a first visit on a server like `template`, on an origin of its own, until the
+    page's worker has installed; prints what the server sent for it."""
+    def row(zolt, out):
+        host = like(template, template.folder).start()
+        try:
+            zolt.start(url=Served(host, **served).url)
+            cached = wait_worker(zolt)
+            assert isinstance(cached, list) and cached, f"nothing cached: {cached}"
+            looked_for_build(zolt)
+            responses, sent = host.bytes_sent()
+            print(f"hosts: {name}: a first visit moved {sent / 1000:.1f} KB in {responses} "
+                  f"responses, the worker's install included", flush=True)
+        finally:
+            host.stop()
+        zolt.start()
+    row.__name__ = "first_visit_bytes"
+    return row
+
+
+def decoded(body, encoding):
+    if encoding == "gzip":
+        return gzip.decompress(body)
+    if encoding == "br":
+        return subprocess.run(["brotli", "--decompress", "--stdout", "-"], input=body,
+                              capture_output=True, check=True, timeout=60).stdout
+    assert encoding in (None, "identity"), f"an encoding of {encoding!r}"
+    return body
+
+
+def fetched(url, accept):
+    request = urllib.request.Request(url, headers={"Accept-Encoding": accept} if accept else {})
+    with urllib.request.urlopen(request, timeout=30) as response:
+        return response.headers, response.read()
+
+
+def precompressed_served(zolt, out):
+    """Each file with a compressed form beside it goes out as that form to whoever asks for
+    it and as itself to whoever asks for none, with the file's own type, and decodes to the
+    file; so does the folder's own address."""
+    host = zolt.desktop.server.host
+    site = host.site
+    names = sorted(name[:-3] for name in os.listdir(site) if name.endswith(".br"))
+    assert names, f"no precompressed files in {site}"
+    wrong = []
+    for name in names + [""]:
+        with open(os.path.join(site, name or "index.html"), "rb") as original:
+            content = original.read()
+        plain, _ = fetched(host.url + name, None)
+        for accept, encoding in (("br", "br"), ("gzip", "gzip"), ("gzip, deflate, br", "br"),
+                                 (None, None)):
+            headers, body = fetched(host.url + name, accept)
+            seen = (headers.get("Content-Encoding"), headers.get("Content-Type"))
+            if seen != (encoding, plain.get("Content-Type")) or \
+                    decoded(body, seen[0]) != content:
+                wrong.append((name or "./", accept, seen, len(body)))
+            if accept and "Accept-Encoding" not in headers.get("Vary", ""):
+                wrong.append((name or "./", accept, "no Vary: Accept-Encoding"))
+    assert not wrong, f"(file, asked for, sent as, bytes) {wrong}"
 
 
 def on_host(name, row):
@@ -127,9 +205,13 @@ def main():
     ca = ThrowawayCA(work, SCHOOL)
     hosts = {"nginx": StaticHost("nginx", work, page, "/"),
              "apache_zolt": StaticHost("apache", work, page, "/zolt/"),
-             "https": StaticHost("apache", work, page, "/", tls=ca)}
+             "https": StaticHost("apache", work, page, "/", tls=ca),
+             "nginx_readme": StaticHost("nginx", work, page, "/", setup="readme"),
+             "apache_readme": StaticHost("apache", work, page, "/zolt/", setup="readme")}
     everywhere = (summe_1000, demo_figure, offline)
     rows_of = {name: everywhere for name in hosts}
+    for name in ("nginx_readme", "apache_readme"):
+        rows_of[name] = (precompressed_served, summe_1000, offline)
     served = {name: {"by_address": args.browser == "webkit"} for name in hosts}
     if "names" in BROWSERS[args.browser].capabilities:
         # Plain HTTP under the school's name is no secure origin: no service worker, so an
@@ -162,6 +244,10 @@ def main():
                              server=server, browser_options=options,
                              changed_build=args.changed_build)
         rows = (*rows_of[name], update_on(host, served[name]))
+        if name != "http_school":  # with no worker, there is no install to wait for
+            rows += (first_visit_bytes(name, host, served[name]),)
+        if name == "nginx":
+            rows += (update_on(host, served[name], short_visits=True),)
         table = [on_host(name, row) for row in rows]
         counts += run_table(table, None, output, args.repeat, desktop,
                             lambda desktop, binary: WebZolt(desktop))

@@ -3,14 +3,17 @@ private instance on 127.0.0.1 with its own configuration and logs under a work f
 pid and lock files in a short folder of its own, and nothing under /etc or the system's
 services touched. Each serves the way its package sets it up out of the box: Debian's own MIME
 table, Last-Modified and ETag with no Cache-Control, index.html as the folder's index,
-compression as Debian turns it on. Over TLS with a throwaway certificate authority, under a
-school's name that the browser resolves to 127.0.0.1 by its own means.
+compression as Debian turns it on; or, with setup="readme", set up as the README says, to send
+the files' precompressed forms (page/servers/). Over TLS with a throwaway certificate
+authority, under a school's name that the browser resolves to 127.0.0.1 by its own means. Each
+logs what it sent, which bytes_sent() adds up.
 
     ca = ThrowawayCA(workdir)                      # zolt.schule.test, signed by a new CA
     host = StaticHost("nginx", workdir, page, prefix="/zolt/", tls=ca).start()
     host.url                                       # https://zolt.schule.test:PORT/zolt/
     host.stop(); host.start()                      # gone, then back on the same port
     host.deploy(other_page)                        # a new build, the server left running
+    host.bytes_sent()                              # (responses, bytes) since the last start
     host.stop()
 
 Plain Python 3.11 and Debian's packages nginx, apache2, openssl and libnss3-tools.
@@ -31,6 +34,10 @@ import short_folders
 from waiting import StepTimeout, wait_until
 
 SCHOOL = "zolt.schule.test"
+# The server settings the README gives, included as they are.
+SERVER_SETTINGS = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__)))), "page", "servers")
+SETUPS = ("debian", "readme")
 START_SECONDS = 20
 STOP_SECONDS = 20
 # Whom the servers' workers run as when started by root, as Debian's own units have them run
@@ -173,7 +180,7 @@ class ThrowawayCA:
 
 NGINX = """\
 # nginx.conf as Debian ships it, with every path of its own under the work folder.
-daemon off;
+{modules}daemon off;
 {user}worker_processes auto;
 pid {run}/nginx.pid;
 error_log {log}/error.log;
@@ -189,6 +196,8 @@ http {{
     ssl_protocols TLSv1 TLSv1.1 TLSv1.2 TLSv1.3;
     ssl_prefer_server_ciphers on;
     access_log {log}/access.log;
+    log_format sent '$status $bytes_sent $request_uri';
+    access_log {log}/sent.log sent;
     gzip on;
     client_body_temp_path {tmp}/body;
     proxy_temp_path {tmp}/proxy;
@@ -203,7 +212,7 @@ http {{
         index index.html index.htm index.nginx-debian.html;
         location / {{
             try_files $uri $uri/ =404;
-        }}
+{settings}        }}
     }}
 }}
 """
@@ -228,7 +237,7 @@ ErrorLog ${{APACHE_LOG_DIR}}/error.log
 LogLevel warn
 IncludeOptional /etc/apache2/mods-enabled/*.load
 IncludeOptional /etc/apache2/mods-enabled/*.conf
-{ssl_modules}Listen 127.0.0.1:{port}
+{ssl_modules}{modules}Listen 127.0.0.1:{port}
 ServerName {name}
 <Directory />
     Options FollowSymLinks
@@ -244,6 +253,7 @@ AccessFileName .htaccess
 <FilesMatch "^\\.ht">
     Require all denied
 </FilesMatch>
+{settings}
 LogFormat "%v:%p %h %l %u %t \\"%r\\" %>s %O \\"%{{Referer}}i\\" \\"%{{User-Agent}}i\\"" vhost_combined
 LogFormat "%h %l %u %t \\"%r\\" %>s %O \\"%{{Referer}}i\\" \\"%{{User-Agent}}i\\"" combined
 IncludeOptional /etc/apache2/conf-enabled/*.conf
@@ -252,6 +262,7 @@ IncludeOptional /etc/apache2/conf-enabled/*.conf
     DocumentRoot {www}
     ErrorLog ${{APACHE_LOG_DIR}}/error.log
     CustomLog ${{APACHE_LOG_DIR}}/access.log combined
+    CustomLog ${{APACHE_LOG_DIR}}/sent.log "%>s %O %U"
 {certificates}</VirtualHost>
 """
 
@@ -265,6 +276,16 @@ APACHE_TLS = """\
     SSLEngine on
     SSLCertificateFile {certificate}
     SSLCertificateKeyFile {key}
+"""
+
+
+NGINX_README_MODULES = "load_module /usr/share/nginx/modules/ngx_http_brotli_static_module.so;\n"
+NGINX_README = "            include {settings}/nginx.conf;\n"
+APACHE_README_MODULES = "LoadModule rewrite_module /usr/lib/apache2/modules/mod_rewrite.so\n"
+APACHE_README = """\
+<Directory {site}>
+    Include {settings}/apache.conf
+</Directory>
 """
 
 
@@ -285,10 +306,13 @@ class StaticHost:
     its port; stop() ends it and returns once the port is closed. A start() after a stop()
     serves on the same port, so the page keeps its origin and with it its service worker.
     deploy(folder) replaces what is served by `folder`'s files while the server runs on.
-    `url` is the page's address, ending in the prefix; `folder` what was last deployed."""
+    `url` is the page's address, ending in the prefix; `folder` what was last deployed.
+    `setup`: "debian", as the package sets the server up, or "readme", as the README says."""
 
-    def __init__(self, kind, workdir, folder, prefix="/", tls=None):
+    def __init__(self, kind, workdir, folder, prefix="/", tls=None, setup="debian"):
         assert kind in ("nginx", "apache"), f"no server {kind!r}"
+        assert setup in SETUPS, f"no setup {setup!r}"
+        self.setup = setup
         assert prefix.startswith("/") and prefix.endswith("/"), f"a prefix of {prefix!r}"
         self.kind, self.prefix, self.tls = kind, prefix, tls
         self.folder = os.path.abspath(folder)
@@ -310,6 +334,7 @@ class StaticHost:
         """The port and the folders named after it, so hosts in one work folder stay apart."""
         self.port = port
         self.home = os.path.join(self.workdir, f"{self.kind}{'-tls' if self.tls else ''}-{port}")
+        self.sent_log = os.path.join(self.home, "log", "sent.log")
         self.site = os.path.join(self.www, self.prefix.strip("/"))
         self.log_dir = os.path.join(self.home, "log")
         self.run_dir, self.lock_dir, self.tmp_dir = (
@@ -328,6 +353,13 @@ class StaticHost:
     @property
     def error_log(self):
         return os.path.join(self.log_dir, "error.log")
+
+    def bytes_sent(self):
+        """The responses and the bytes, headers included, the server has sent since its last
+        start."""
+        with open(self.sent_log, encoding="utf-8") as log:
+            sent = [int(line.split()[1]) for line in log if line.strip()]
+        return len(sent), sum(sent)
 
     def deploy(self, folder):
         """Serves `folder`'s files from now on in place of those served: the site's folder
@@ -355,8 +387,9 @@ class StaticHost:
             self.deploy(folder or self.folder)
         for path in (self.run_dir, self.log_dir, self.lock_dir, self.tmp_dir):
             os.makedirs(path, exist_ok=True)
-        if os.path.exists(self.pid_file):
-            os.remove(self.pid_file)
+        for stale in (self.pid_file, self.sent_log):
+            if os.path.exists(stale):
+                os.remove(stale)
         config, command, env = (self._nginx() if self.kind == "nginx" else self._apache())
         with open(os.path.join(self.home, "server.conf"), "w", encoding="utf-8") as out:
             out.write(config)
@@ -426,7 +459,10 @@ class StaticHost:
 
     def _nginx(self):
         tls = self.tls
+        readme = self.setup == "readme"
         config = NGINX.format(
+            modules=NGINX_README_MODULES if readme else "",
+            settings=NGINX_README.format(settings=SERVER_SETTINGS) if readme else "",
             user=f"user {WORKER_USER} {WORKER_GROUP};\n" if self._as_root() else "",
             run=self.run_dir, log=self.log_dir, tmp=self.tmp_dir, port=self.port,
             ssl=" ssl" if tls else "", name=tls.name if tls else "localhost", www=self.www,
@@ -439,7 +475,11 @@ class StaticHost:
 
     def _apache(self):
         tls = self.tls
+        readme = self.setup == "readme"
         config = APACHE.format(
+            modules=APACHE_README_MODULES if readme else "",
+            settings=APACHE_README.format(site=self.site, settings=SERVER_SETTINGS)
+            if readme else "",
             user=f"User {WORKER_USER}\nGroup {WORKER_GROUP}\n" if self._as_root() else "",
             ssl_modules=APACHE_TLS_MODULES if tls else "", port=self.port,
             name=tls.name if tls else "localhost", www=self.www,

@@ -26,7 +26,8 @@ from web_failures import FAILURE_ROWS  # noqa: E402
 from web_monkey import monkey  # noqa: E402
 from web_phone import PHONE_ROWS  # noqa: E402
 from web_tablet import fits_every_tablet, prompt_focused_in_tap  # noqa: E402
-from web_updates import update_arrives, update_arrives_over_some_cached  # noqa: E402
+from web_updates import (update_arrives, update_arrives_on_short_visits,  # noqa: E402
+                         update_arrives_over_some_cached)
 from web_window import (demo_figure, demo_with_summe, ende, ende_during_demo,  # noqa: E402
                         dialog_keeps_the_keys, fehler_abbruch, prompts_whole)
 
@@ -35,9 +36,9 @@ TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled
          permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
          prompts_whole, dialog_keeps_the_keys, safe_from_markup, policy_holds,
          axe_finds_nothing, monkey, works_offline, offline_after_cache_emptied, update_arrives,
-         update_arrives_over_some_cached, single_file, fits_every_tablet, prompt_focused_in_tap,
-         *PHONE_ROWS,
-         *FAILURE_ROWS, ende_during_demo, ende]
+         update_arrives_over_some_cached, update_arrives_on_short_visits, single_file,
+         fits_every_tablet, prompt_focused_in_tap, *PHONE_ROWS, *FAILURE_ROWS, ende_during_demo,
+         ende]
 
 
 def main():

@@ -2,7 +2,10 @@
 by default (the files' times, no Cache-Control), every file dated weeks back as a zip of an
 older commit carries it; one browser profile from visit to visit. A is opened, B deployed
 over it, and the next load, or at worst the one after, runs B whole: B's markup, B's module,
-B's cache and no cache of A left. A tab left open on A keeps working on A.
+B's cache and no cache of A left. A tab left open on A keeps working on A. And on short visits,
+each closed 2 s after its window was ready, as a lesson's students close the browser: after
+each deployment, the second of them runs the new build (in Chromium, whose session can be
+ended and started again on one profile).
 
 A host is anything with `url`, `deploy(folder)` and `stop()`, made for each row on an origin
 of its own: PageServer in its untuned way here, the real servers of web_host_rows.py too."""
@@ -18,9 +21,13 @@ from steps import expect_pane, run_command, sum_report
 from waiting import StepTimeout, wait_until
 from web_checks import looked_for_build, wait_worker, worker_state
 from web_server import PageServer
-from window import CAPTION
+from window import CAPTION, SCREEN
 
 DAY = 24 * 3600
+# How long a short visit stays once its window is ready, and how many visits one row makes:
+# a deployment before every second visit, the builds taking turns.
+SHORT_VISIT_SECONDS = 2
+SHORT_VISITS = 10
 
 
 class Build:
@@ -187,9 +194,75 @@ def update_row(host_of, only_some_cached=False):
     return row
 
 
+def end_visit(zolt):
+    """Ends a visit as a user does who closes the browser: Chromium quits, its profile kept
+    for the next visit."""
+    browser = zolt.browser
+    browser.stop()
+    browser.start()
+    zolt.desktop.set_view(*SCREEN)
+
+
+def short_visit(zolt, url):
+    """One visit to `url`, left SHORT_VISIT_SECONDS after its window was ready, without waiting
+    for anything the page still has under way. Returns the caption the visit ran with."""
+    zolt.browser.go(url)
+    zolt.wait_started()
+    # The visit's own length, which is what the row is about, not a wait for a state.
+    time.sleep(SHORT_VISIT_SECONDS)
+    caption = running(zolt).get("title")
+    end_visit(zolt)
+    return caption
+
+
+def short_visits_row(host_of):
+    """A row: SHORT_VISITS short visits in one profile, A and B deployed in turns before every
+    second one, each deployment's files dated later than the one's before, as the zips of
+    later commits are; the second visit after each deployment must run the deployed build."""
+    def row(zolt, out):
+        # A tab closed and another opened in WebKit's session loaded the page past the
+        # origin's worker, and the session keeps no profile when it ends.
+        zolt.needs("kept_profile")
+        builds = ((zolt.desktop.page, CAPTION), (zolt.desktop.changed_build, CHANGED_CAPTION))
+        deployments = [Build(builds[turn % 2][0], 30 - 5 * turn, builds[turn % 2][1])
+                       for turn in range(SHORT_VISITS // 2)]
+        browser = zolt.browser
+        profile = tempfile.mkdtemp(prefix="zolt-profile-")
+        host = host_of(deployments[0].folder)
+        seen = []
+        try:
+            browser.profile = profile
+            end_visit(zolt)  # the browser started again, now with the kept profile
+            for visit in range(SHORT_VISITS):
+                deployed = deployments[visit // 2]
+                if visit % 2 == 0 and visit > 0:
+                    host.deploy(deployed.folder)
+                seen.append(short_visit(zolt, host.url))
+                assert visit % 2 == 0 or seen[-1] == deployed.caption, \
+                    f"visit {visit + 1}, the second after {deployed.caption!r} was deployed, " \
+                    f"ran {seen[-1]!r}; the visits ran {seen}"
+            first_loads = sum(seen[visit] == deployments[visit // 2].caption
+                              for visit in range(2, SHORT_VISITS, 2))
+            print(f"{row.__name__}: of {SHORT_VISITS} visits of {SHORT_VISIT_SECONDS} s, the "
+                  f"second after each deployment ran the new build; the first after it "
+                  f"{first_loads} of {SHORT_VISITS // 2 - 1} times", flush=True)
+        finally:
+            host.stop()
+            for build in deployments:
+                build.remove()
+            browser.profile = None
+            end_visit(zolt)
+            shutil.rmtree(profile, ignore_errors=True)
+        zolt.start()
+    return row
+
+
 update_arrives = update_row(UntunedHost)
 update_arrives.__name__ = "update_arrives"
 update_arrives.seconds = 120
 update_arrives_over_some_cached = update_row(UntunedHost, only_some_cached=True)
 update_arrives_over_some_cached.__name__ = "update_arrives_over_some_cached"
 update_arrives_over_some_cached.seconds = 120
+update_arrives_on_short_visits = short_visits_row(UntunedHost)
+update_arrives_on_short_visits.__name__ = "update_arrives_on_short_visits"
+update_arrives_on_short_visits.seconds = 240
