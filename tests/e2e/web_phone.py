@@ -246,15 +246,21 @@ def expect_whole_figure(zolt, name, view):
     assert way_in[0][1:3] == way_out[0][1:3], f"at {name}: the tip drawn twice apart"
 
 
+def started_upright(zolt):
+    """The page started on the upright phone of the screenshots, its arrangement checked;
+    returns the buttons' boxes."""
+    phone_view(zolt, SHOT_VIEW)
+    zolt.start()
+    return expect_arranged(zolt, "390x844", SHOT_VIEW)
+
+
 def phone_demo_turned(zolt, out):
     """Demo 20 on a phone, turned to every other phone's view while it draws: it draws on to
     its end, every number it has drawn always inside the view; then its whole figure in each
     view, and a Clear erases it."""
     zolt.needs("phone")
     try:
-        phone_view(zolt, SHOT_VIEW)
-        zolt.start()
-        buttons = expect_arranged(zolt, "390x844", SHOT_VIEW)
+        buttons = started_upright(zolt)
         tap_button(zolt, buttons, "Demo")
         zolt.answer(str(DEPTH))
         figure_inside(zolt, "390x844", SHOT_VIEW, 8)
@@ -315,9 +321,7 @@ def phone_prompt_turned(zolt, out):
     zolt.needs("phone")
     width, height = SHOT_VIEW
     try:
-        phone_view(zolt, SHOT_VIEW)
-        zolt.start()
-        buttons = expect_arranged(zolt, "390x844", SHOT_VIEW)
+        buttons = started_upright(zolt)
         zolt.js(WATCH_FOCUS)
         tap_button(zolt, buttons, "Summe")
         zolt.prompt()
@@ -458,9 +462,7 @@ def phone_to_tablet(zolt, out):
     turn, then the phone's arrangement again, the report still in the pane."""
     zolt.needs("phone")
     try:
-        phone_view(zolt, SHOT_VIEW)
-        zolt.start()
-        buttons = expect_arranged(zolt, "390x844", SHOT_VIEW)
+        buttons = started_upright(zolt)
         tap_button(zolt, buttons, "Summe")
         zolt.answer("1000")
         zolt.wait_for_report()
