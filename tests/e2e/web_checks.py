@@ -192,6 +192,13 @@ Promise.all([navigator.serviceWorker.getRegistration(), caches.keys()])
           (e) => done(false));"""
 
 
+# The cache the build the server serves now names in its worker.
+SERVER_BUILD = """
+const done = arguments[arguments.length - 1];
+fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())
+    .then((script) => done(script.match(/zolt-[0-9a-f]+/)[0]), (e) => done(String(e)));"""
+
+
 def cached_files(zolt):
     return zolt.js_async(CACHED_FILES)
 
@@ -222,16 +229,19 @@ def offline_after_cache_emptied(zolt, out):
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
+    # The reload's look may take the server's build over now, and fill its cache instead:
+    # either build whole is the cache filled again.
+    refills = (whole, [[zolt.js_async(SERVER_BUILD), whole[0][1]]])
     seen = []
 
     def refilled():
         seen.append(cached_files(zolt))
-        return seen[-1] == whole
+        return seen[-1] in refills
     # The load's worker fetches and checks the build's files again, as an install does.
     try:
         wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
     except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not {whole} again; "
+        raise AssertionError(f"the caches are {seen[-1:]}, not one of {refills}; "
                              f"{worker_state(zolt)}") from None
     runs_offline(zolt, server, server.start)
 
