@@ -229,20 +229,25 @@ def offline_after_cache_emptied(zolt, out):
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
-    # The reload's look may take the server's build over now, and fill its cache instead:
-    # either build whole is the cache filled again.
-    refills = (whole, [[zolt.js_async(SERVER_BUILD), whole[0][1]]])
+    # The reload's look may install the server's build too. Chromium may keep that one
+    # waiting beside the refilled one for minutes: the old worker stays active, the page
+    # works offline, and the next load takes the new build over. Every cache left whole, of
+    # either build, is the cache filled again.
+    builds = {whole[0][0], zolt.js_async(SERVER_BUILD)}
+    count = whole[0][1]
     seen = []
 
     def refilled():
         seen.append(cached_files(zolt))
-        return seen[-1] in refills
+        caches = seen[-1]
+        return (isinstance(caches, list) and bool(caches) and
+                all(name in builds and files == count for name, files in caches))
     # The load's worker fetches and checks the build's files again, as an install does.
     try:
         wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
     except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not one of {refills}; "
-                             f"{worker_state(zolt)}") from None
+        raise AssertionError(f"the caches are {seen[-1:]}, not those of {sorted(builds)} "
+                             f"with {count} files each; {worker_state(zolt)}") from None
     runs_offline(zolt, server, server.start)
 
 
