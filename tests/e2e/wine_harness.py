@@ -41,8 +41,31 @@ class WineDesktop(Desktop):
         return run(["wine", *args], seconds=seconds, env=self.env, capture=capture)
 
     # The installer's service stays running after msiexec and would hold captured pipes open.
+    # An install takes a second or two; one that never ends leaves its log, its processes
+    # and the screen for the message, so the row's failure says where it stopped.
     def install(self):
-        self.wine("msiexec", "/i", self.msi, "/qn", capture=False)
+        try:
+            self.wine("msiexec", "/i", self.msi, "/qn", "/l*v", r"C:\install.log",
+                      capture=False)
+        except subprocess.TimeoutExpired as stuck:
+            self.screenshot(os.path.join(self.workdir, "install-stuck.png"))
+            raise AssertionError(f"{' '.join(stuck.cmd)} did not end within {stuck.timeout:.0f}"
+                                 f" s; Wine's processes:\n{self._wine_processes()}\n"
+                                 f"the end of its log:\n{self._install_log_end()}") from None
+
+    def _wine_processes(self):
+        listing = subprocess.run(["ps", "-eo", "pid,etime,stat,args"], capture_output=True,
+                                 text=True, check=False).stdout.splitlines()
+        return "\n".join(line for line in listing if re.search(r"wine|\.exe", line))
+
+    def _install_log_end(self, lines=40):
+        try:
+            with open(self.drive_c("install.log"), "rb") as log:
+                raw = log.read()
+        except OSError as error:
+            return f"none ({error})"
+        text = raw.decode("utf-16" if raw.startswith(b"\xff\xfe") else "utf-8", "replace")
+        return "\n".join(text.splitlines()[-lines:])
 
     def uninstall(self):
         self.wine("msiexec", "/x", self.msi, "/qn", capture=False)
