@@ -92,4 +92,6 @@ CAPABILITIES = {
                     "closes it and opens it again",
     "http_cache": "the browser's HTTP cache can be emptied, and the service worker bypassed",
     "names": "a host name resolves to 127.0.0.1 for this browser alone",
+    "unshared": "nothing else runs on the machine beside the row (ZOLT_UNSHARED=1), so that "
+                "the seconds it gives the page are as a user's own device gives them",
 }

@@ -96,12 +96,14 @@ class WebZolt:
 
     def needs(self, capability):
         """Skips the row unless the browser has `capability` (web_protocol.CAPABILITIES)."""
-        assert capability in CAPABILITIES, f"no capability {capability!r}"
-        if capability not in self.browser.capabilities:
-            skip(f"{self.browser.name} has no {capability!r}: {CAPABILITIES[capability]}")
+        if not self.has(capability):
+            whose = "this run" if capability == "unshared" else self.browser.name
+            skip(f"{whose} has no {capability!r}: {CAPABILITIES[capability]}")
 
     def has(self, capability):
         assert capability in CAPABILITIES, f"no capability {capability!r}"
+        if capability == "unshared":  # a property of the run, not of the browser
+            return os.environ.get("ZOLT_UNSHARED") == "1"
         return capability in self.browser.capabilities
 
     # --- the run -------------------------------------------------------------------------

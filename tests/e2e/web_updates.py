@@ -223,6 +223,9 @@ def short_visits_row(host_of):
         # A tab closed and another opened in WebKit's session loaded the page past the
         # origin's worker, and the session keeps no profile when it ends.
         zolt.needs("kept_profile")
+        # A visit's seconds are a user's; on a machine the other browsers' rows keep busy, the
+        # page gets a fraction of them.
+        zolt.needs("unshared")
         builds = ((zolt.desktop.page, CAPTION), (zolt.desktop.changed_build, CHANGED_CAPTION))
         deployments = [Build(builds[turn % 2][0], 30 - 5 * turn, builds[turn % 2][1])
                        for turn in range(SHORT_VISITS // 2)]
