@@ -57,11 +57,16 @@ class Watchdog:
         signal.alarm(0)
 
 
+def named_rows():
+    """The names ZOLT_ROWS gives, by commas; none when it is not set."""
+    return {name for name in os.environ.get("ZOLT_ROWS", "").split(",") if name}
+
+
 def chosen(table):
     """The rows of `table` that ZOLT_ROWS names, or all of them when it names none."""
-    names = [name for name in os.environ.get("ZOLT_ROWS", "").split(",") if name]
-    unknown = set(names) - {row.__name__ for row in table}
-    if names and unknown == set(names):
+    names = named_rows()
+    unknown = names - {row.__name__ for row in table}
+    if names and unknown == names:
         raise SystemExit(f"ZOLT_ROWS names no row of this table: {sorted(unknown)}")
     return [row for row in table if not names or row.__name__ in names]
 

@@ -29,7 +29,7 @@ import urllib.request
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shared_rows import summe_1000  # noqa: E402
 from steps import expect_pane, run_command, sum_report  # noqa: E402
-from table import Counts, outcome, run_table  # noqa: E402
+from table import Counts, named_rows, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import looked_for_build, runs_offline, wait_worker  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
@@ -233,7 +233,16 @@ def main():
               flush=True)
     versions = {kind: server_version(kind) for kind in ("nginx", "apache")}
     counts = Counts()
+    wanted = named_rows()
     for name, host in hosts.items():
+        rows = (*rows_of[name], update_on(host, served[name]))
+        if name != "http_school":  # with no worker, there is no install to wait for
+            rows += (first_visit_bytes(name, host, served[name]),)
+        if name == "nginx":
+            rows += (update_on(host, served[name], short_visits=True),)
+        table = [on_host(name, row) for row in rows]
+        if wanted and not wanted & {row.__name__ for row in table}:
+            continue  # ZOLT_ROWS names only other servers' rows
         scheme = "HTTPS" if host.tls else "HTTP"
         server = Served(host, **served[name])
         print(f"hosts: {name}: {versions[host.kind]} over {scheme} at {host.prefix}, "
@@ -243,12 +252,6 @@ def main():
         desktop = WebDesktop(os.path.join(output, name, "session"), page, args.browser,
                              server=server, browser_options=options,
                              changed_build=args.changed_build)
-        rows = (*rows_of[name], update_on(host, served[name]))
-        if name != "http_school":  # with no worker, there is no install to wait for
-            rows += (first_visit_bytes(name, host, served[name]),)
-        if name == "nginx":
-            rows += (update_on(host, served[name], short_visits=True),)
-        table = [on_host(name, row) for row in rows]
         counts += run_table(table, None, output, args.repeat, desktop,
                             lambda desktop, binary: WebZolt(desktop))
     return outcome(counts, f"{args.browser} on web servers")
