@@ -108,8 +108,7 @@ class PageInBrowser(Capable):
     report_source = "the browser"
     message_title = "Zolt"
     tab_goes_round = False  # Tab from the last control goes on to the browser's own bar
-    capabilities = frozenset({"two_line_question_said", "live_region", "restart",
-                              "failure_page"})
+    capabilities = frozenset({"live_region", "restart", "failure_page"})
 
     def __init__(self, desktop):
         self.desktop = desktop

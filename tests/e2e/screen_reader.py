@@ -27,7 +27,6 @@ SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
 # What only some front ends show a screen reader, by name, and what having it means.
 CAPABILITIES = {
     "focus_at_start": "the window's first button has the keyboard focus as the window opens",
-    "two_line_question_said": "Orca says a prompt's question of two lines as the prompt opens",
     "live_region": "the window's announcements are a live region of its accessibility tree",
     "restart": "\"Ende\" leaves a button that starts ZOLT again",
     "failure_page": "a load that fails shows why, with a button that loads the page again",
@@ -192,8 +191,7 @@ def prompt_said(zolt, mark, prompt):
     assert (shown.title, [normal(label) for label in shown.labels or []]) == \
         (prompt.caption, [normal(question)]), f"the program asks {shown!r}"
     wait_said(zolt, f"{prompt.caption} dialog", mark)
-    if len(prompt.labels) == 1 or zolt.has("two_line_question_said"):
-        wait_said(zolt, question, mark)
+    wait_said(zolt, question, mark)
     wait_said(zolt, prompt.suggested, mark)
     return zolt.desktop.orca.mark()
 
