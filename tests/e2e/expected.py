@@ -50,3 +50,30 @@ FAILURE_TEXTS = {
     "program": "In ZOLT ist ein Fehler aufgetreten, und ZOLT wurde angehalten.",
 }
 ADMINISTRATOR = "Für die Verwaltung: "
+
+# The pane's accessible name, by which a screen reader says it.
+PANE_LABEL = "Ausgabe"
+
+# What a screen reader hears of a report: its heading and its lines without the blank ones,
+# a listing of more than 8 lines as its count.
+
+
+def sum_said(n):
+    return f"Rekursive Summe der ersten {n} Zahlen. 1 + 2 + ... + {n} = {n * (n + 1) // 2}"
+
+
+PERMUTATIONEN_3_SAID = "Permutationen von 3 Elementen = 6. abc. bac. cba. bca. acb. cab"
+PERMUTATIONEN_5_SAID = "Permutationen von 5 Elementen = 120. 120 Zeilen"
+
+
+def demo_steps(depth):
+    """What the demo announces at each number it draws, in the order drawn."""
+    return [f"Aufruf Ebene {k}" for k in range(depth, -1, -1)] + \
+        [f"Rückkehr Ebene {k}" for k in range(depth + 1)]
+
+
+# What the page says once "Ende" has ended ZOLT, and its button that starts ZOLT again; the
+# failure page's button that loads the page again.
+ENDED = "ZOLT ist beendet."
+RESTART = "ZOLT neu starten"
+RELOAD = "Seite neu laden"

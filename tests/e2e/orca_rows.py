@@ -1,146 +1,220 @@
-"""What Orca, Debian's screen reader, says of the real window, driven from the keyboard as a
-blind user drives it: Tab to a button, Space, and each prompt answered once Orca has said it.
+"""What Orca, Debian's screen reader, says of ZOLT driven from the keyboard as a blind user
+drives it: Tab to a button, Space, and each prompt answered once Orca has said it. One table
+for every front end under Orca: the desktop's window (orca_desktop.py) and the page in a
+browser (orca_web_rows.py). A row that a front end cannot run asks for a capability
+(screen_reader.CAPABILITIES) and is skipped there, with the reason."""
 
-Usage: /usr/bin/python3 orca_rows.py BINARY OUTPUT_DIR [--repeat N]
-Runs the rows N times in a row on one private desktop with Orca started first, no retry.
-"""
+import re
 
-import os
-import sys
+from atspi import text_of
+from expected import (DEMO, ENDED, FAILURE_TEXTS, GUARD_TEXT, PANE_LABEL, PERMUTATIONEN,
+                      PERMUTATIONEN_3_SAID, PERMUTATIONEN_5_SAID, POTENZ_BASE,
+                      POTENZ_EXPONENT, RELOAD, RESTART, SUMME, demo_steps, sum_said)
+from screen_reader import (READY, SAY_SECONDS, answer_once_said, button_said, echoed_at,
+                           expect_focus_on, normal, now_of_day, press, prompt_said, said_at,
+                           said_once, seconds_from, tab_order, tab_to, wait_said)
+from table import outcome, run_table
+from waiting import wait_until
+from web_failures import MODULE
+from web_server import PageServer
+from window import BUTTON_TAB_ORDER, CAPTION, PANE_NAME
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from expected import DEMO, GUARD_TEXT, POTENZ_BASE, POTENZ_EXPONENT, SUMME  # noqa: E402
-from harness import wait_until  # noqa: E402
-from screen_reader import (READY, ScreenReaderDesktop, press_after,  # noqa: E402
-                           typed_once_echoed)
-from table import command_line, outcome, run_table  # noqa: E402
-from window import BUTTON_TAB_ORDER, CAPTION  # noqa: E402
-
-WINDOW_SAID = CAPTION + "."
-SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
-
-
-def button_said(caption):
-    return f"{caption} push button."
-
-
-def tab_to(zolt, caption):
-    """Moves the focus to the button by Tab."""
-    for _ in range(len(BUTTON_TAB_ORDER) + 2):
-        focused = zolt.focused_button()
-        if focused == caption:
-            return
-        zolt.keys("Tab")
-        wait_until("the focus to move", lambda: zolt.focused_button() != focused, 3)
-    raise AssertionError(f"Tab never reached {caption!r}")
-
-
-press = press_after(tab_to)
-
-
-def answer_once_said(zolt, mark, caption, question, answer):
-    """Answers a prompt at a blind user's pace: once the program shows it (as AT-SPI reads
-    it) and Orca has said its caption, types the answer, waits for Orca to echo each key,
-    and only then presses Enter. Returns the mark after the echo."""
-    orca = zolt.desktop.orca
-    dialog = zolt.prompt(SAY_SECONDS)
-    assert (dialog.title, dialog.labels) == (caption, [question]), \
-        f"the program asks {dialog.title!r} {dialog.labels!r}"
-    mark = orca.wait_for(f"{caption} dialog.", mark, SAY_SECONDS)
-    echoed = []
-    zolt.answer(answer, typed_by=lambda: echoed.extend(
-        typed_once_echoed(zolt, answer, SAY_SECONDS)))
-    return max(echoed, default=mark)
-
-
-# --- the rows ------------------------------------------------------------------------------
+WINDOW_SAID = CAPTION + "."  # as the window opens, and as the page has loaded
+LOAD_SECONDS = 60  # a failure page, loaded in a browser busy with Orca
 
 
 def the_start(zolt, out):
-    """A fresh program: the window's title, then the focused first button."""
+    """A fresh start: the window's title as it opens, then the first button with the focus,
+    a window's from the start, a page's at the first Tab."""
+    orca = zolt.desktop.orca
     zolt.kill()
-    mark = zolt.desktop.orca.mark()
+    mark = orca.mark()
     zolt.start()
-    zolt.desktop.orca.wait_for_all([WINDOW_SAID, button_said("Clear")], mark, SAY_SECONDS)
+    mark = wait_said(zolt, WINDOW_SAID, mark)
+    if not zolt.has("focus_at_start"):
+        mark = orca.mark()
+        zolt.keys("Tab")
+    expect_focus_on(zolt, "Clear")
+    wait_said(zolt, button_said("Clear"), mark)
 
 
 def the_first_prompt(zolt, out):
-    """The run's first prompt: its caption, its question and its suggested value."""
+    """The run's first prompt: its caption, its question and its suggestion; cancelled, it
+    reports with the suggestion, once, and the focus is back on the button."""
     mark = press(zolt, "Summe")
-    orca = zolt.desktop.orca
-    orca.wait_for(f"{SUMME.caption} dialog.", mark, SAY_SECONDS)
-    orca.wait_for(*SUMME.labels, mark, SAY_SECONDS)
-    orca.wait_for(SUMME.suggested, mark, SAY_SECONDS)
+    prompt_said(zolt, mark, SUMME)
     zolt.cancel()
-    orca.wait_for("1 + 2 + ... + 10 = 55", mark, SAY_SECONDS)
+    wait_said(zolt, sum_said(10), mark)
+    expect_focus_on(zolt, "Summe")
+    said_once(zolt, "1 + 2 + ... + 10 = 55", mark)
+
+
+def the_prompt_caption(zolt, out):
+    """Each prompt is said with its caption as a dialog before the answer's first key, a
+    command's second prompt too."""
+    mark = press(zolt, "Potenz ")
+    for prompt in (POTENZ_BASE, POTENZ_EXPONENT):
+        mark = answer_once_said(zolt, mark, prompt, "2")
+    wait_said(zolt, "= 4", mark)
 
 
 def summe_1000(zolt, out):
-    """The report's result line is said, and the focus stays on the button."""
+    """The report's lines are said once, without the blank ones, and the focus stays on the
+    button."""
     mark = press(zolt, "Summe")
-    mark = answer_once_said(zolt, mark, SUMME.caption, *SUMME.labels, "1000")
-    zolt.desktop.orca.wait_for("1 + 2 + ... + 1000 = 500500", mark, SAY_SECONDS)
-    assert zolt.focused_button() == "Summe", f"the focus moved to {zolt.focused_button()!r}"
+    mark = answer_once_said(zolt, mark, SUMME, "1000")
+    report = sum_said(1000)
+    wait_said(zolt, report, mark)
+    expect_focus_on(zolt, "Summe")
+    entered = echoed_at(zolt, "return", mark)
+    if entered is not None:
+        print(f"    the report said {seconds_from(entered, said_at(zolt, report, mark)):.2f} s "
+              "after Orca echoed Enter", flush=True)
+    said_once(zolt, "500500", mark)
 
 
-def potenz_fehler_abbruch(zolt, out):
-    """1e300 squared: the guard's message is said, and no report."""
-    orca = zolt.desktop.orca
-    mark = press(zolt, "Potenz ")
-    mark = answer_once_said(zolt, mark, POTENZ_BASE.caption, *POTENZ_BASE.labels, "1e300")
-    mark = answer_once_said(zolt, mark, POTENZ_EXPONENT.caption, *POTENZ_EXPONENT.labels, "2")
-    orca.wait_for(*GUARD_TEXT, mark, SAY_SECONDS)
-    zolt.message()
-    orca.wait_for(button_said("Potenz "), mark, SAY_SECONDS)
-    reports = [said for said in orca.said_since(mark) if said.startswith("notification")]
-    assert not reports, f"a report was said: {reports!r}"
-
-
-def demo_3(zolt, out):
-    """Each of the 8 numbers is said as it is drawn, in the order drawn, each once."""
-    orca = zolt.desktop.orca
-    mark = press(zolt, "Demo")
-    mark = answer_once_said(zolt, mark, DEMO.caption, "\n".join(DEMO.labels), "3")
-    steps = [f"Aufruf Ebene {k}" for k in (3, 2, 1, 0)] + \
-            [f"Rückkehr Ebene {k}" for k in (0, 1, 2, 3)]
-    orca.wait_for_all(steps, mark, SAY_SECONDS)
-    said = [s for s in orca.said_since(mark) if "Ebene" in s]
-    assert said == [f"notification {step}." for step in steps], f"Orca said {said!r}"
-
-
-def permutationen_3(zolt, out):
-    """The heading and the six arrangements, in the order listed."""
-    mark = press(zolt, "Permutationen")
-    mark = answer_once_said(zolt, mark, "Rekursive Permutationen", "Elemente-Anzahl von 1 bis 8",
-                            "3")
-    zolt.desktop.orca.wait_for(
-        "Permutationen von 3 Elementen = 6. abc. bac. cba. bca. acb. cab", mark, SAY_SECONDS)
+def tab_through_the_window(zolt, out):
+    """From "Clear" on, Tab says each button by its caption in the window's order, and the
+    shown pane by its name."""
+    assert zolt.pane_showing(), "the pane is hidden"
+    tab_to(zolt, "Clear")
+    mark = zolt.desktop.orca.mark()
+    for caption in tab_order(zolt)[1:]:
+        zolt.keys("Tab")
+        mark = wait_said(zolt, PANE_LABEL if caption == PANE_NAME else button_said(caption),
+                         mark)
 
 
 def tab_through_the_buttons(zolt, out):
-    """Tab from "Clear" round to "Clear" again: each button is said by its caption."""
-    orca = zolt.desktop.orca
+    """With the pane hidden, Tab from "Clear" says each button by its caption; in a window it
+    goes round to "Clear" again."""
     press(zolt, "Clear")  # hides the pane, which otherwise takes its turn in the Tab order
     wait_until("the pane to hide", lambda: not zolt.pane_showing(), 3)
-    mark = orca.mark()
-    for caption in BUTTON_TAB_ORDER[1:] + BUTTON_TAB_ORDER[:1]:
+    mark = zolt.desktop.orca.mark()
+    round_again = BUTTON_TAB_ORDER[:1] if zolt.tab_goes_round else []
+    for caption in BUTTON_TAB_ORDER[1:] + round_again:
         zolt.keys("Tab")
-        mark = orca.wait_for(button_said(caption), mark, SAY_SECONDS)
+        mark = wait_said(zolt, button_said(caption), mark)
 
 
-TABLE = [the_start, the_first_prompt, summe_1000, potenz_fehler_abbruch, demo_3,
-         permutationen_3, tab_through_the_buttons]
+def potenz_fehler_abbruch(zolt, out):
+    """1e300 squared: both prompts said whole, the guard's message said once with the message
+    box's caption, then its OK; closed, the focus back on the button is said, and no
+    report."""
+    orca = zolt.desktop.orca
+    mark = press(zolt, "Potenz ")
+    mark = answer_once_said(zolt, mark, POTENZ_BASE, "1e300")
+    mark = answer_once_said(zolt, mark, POTENZ_EXPONENT, "2")
+    guard = GUARD_TEXT[0]
+    told = wait_said(zolt, guard, mark)
+    expect_box_said(orca.spoken()[max(mark, told - 2):told], zolt.message_title)
+    closed = wait_said(zolt, button_said("OK"), told)
+    box = zolt.message()
+    assert box.title == zolt.message_title, f"the message box is titled {box.title!r}"
+    wait_said(zolt, button_said("Potenz "), closed)
+    expect_focus_on(zolt, "Potenz ")
+    said = orca.said_since(mark)
+    texts = [s for s in said if normal(guard) in normal(s)]
+    assert len(texts) == 1, f"the message was said {len(texts)} times: {said!r}"
+    reports = [s for s in said if "^" in s or s.startswith("notification")]
+    assert not reports, f"a report was said: {reports!r}"
 
 
-def main():
-    args = command_line()
-    desktop = ScreenReaderDesktop(os.path.join(args.output, "desktop"))
-    counts = run_table(TABLE, args.binary, args.output, args.repeat, desktop)
+def expect_box_said(said, title):
+    """The message box's caption and its role, said with its text or just before it: Orca
+    says a window's "alert zolt." before the text, a page's "Zolt dialog" with it."""
+    words = " ".join(said)
+    assert re.search(rf"\b{re.escape(title)}\b", words) and \
+        re.search(r"\b(dialog|alert)\b", words), f"the box was said as {said!r}"
+
+
+def permutationen_said_once(elements, said):
+    """A row: Permutationen of `elements`, its listing said as `said`, once."""
+    def row(zolt, out):
+        mark = press(zolt, "Permutationen")
+        mark = answer_once_said(zolt, mark, PERMUTATIONEN, str(elements))
+        said_once(zolt, said, mark)
+    row.__name__ = f"permutationen_{elements}"
+    return row
+
+
+# A listing of up to 8 lines is said whole, the heading and the arrangements in the order
+# listed; a longer one as its count.
+permutationen_3 = permutationen_said_once(3, PERMUTATIONEN_3_SAID)
+permutationen_5 = permutationen_said_once(5, PERMUTATIONEN_5_SAID)
+
+
+def demo_3(zolt, out):
+    """Each of the 8 steps is said as it is drawn, in the order drawn, each once; the numbers
+    themselves stay out of the tree."""
+    orca = zolt.desktop.orca
+    mark = press(zolt, "Demo")
+    mark = answer_once_said(zolt, mark, DEMO, "3")
+    steps = demo_steps(3)
+    drawn = last_step_drawn(zolt, steps[-1]) if zolt.has("live_region") else None
+    orca.wait_for_all(steps, mark, SAY_SECONDS)
+    said = [step_said(s) for s in orca.said_since(mark) if "Ebene" in s]
+    assert said == steps, f"Orca said {said!r}"
+    if drawn is not None:
+        print(f"    the last step said {seconds_from(drawn, said_at(zolt, steps[-1], mark)):.2f}"
+              " s after it was drawn", flush=True)
+    numbers = [t for t in zolt.texts() if normal(t) in ("0", "1", "2", "3")]
+    assert not numbers, f"the demo's numbers are in the tree: {numbers!r}"
+
+
+def step_said(said):
+    """A demo step as Orca said it: a window's as a notification, a page's as it is."""
+    return normal(said).removeprefix("notification ").rstrip(".")
+
+
+def last_step_drawn(zolt, step):
+    """The time of day the last step reached the live region: as it is drawn."""
+    region = zolt.announcer()
+    wait_until("the last step in the live region",
+               lambda: normal(text_of(region)) == step, 20, interval=0.01)
+    return now_of_day()
+
+
+def ende(zolt, out):
+    """ "Ende" says that ZOLT has ended, and the button that starts it again has the focus."""
+    zolt.needs("restart")
+    mark = press(zolt, "Ende")
+    wait_said(zolt, ENDED, mark)
+    wait_said(zolt, button_said(RESTART), mark)
+    wait_until("the focus on the restart button", zolt.restart_focused, 5)
+
+
+def a_failure_page(zolt, out):
+    """A page whose module the server does not have says why in the failure page's words,
+    and the focus is on the button that loads it again. Its server is another origin, so no
+    service worker of the page before answers for the module."""
+    zolt.needs("failure_page")
+    orca = zolt.desktop.orca
+    server = PageServer(zolt.desktop.server.folder).start()
+    try:
+        server.fail(MODULE, 404)
+        mark = len(orca.heard())
+        zolt.open_address(server.url)
+        # Chromium has the page read through from the focused button on, and so says the
+        # text that describes it; Firefox says the page's alert as it appears.
+        orca.wait_heard(RELOAD, mark, LOAD_SECONDS)
+        orca.wait_heard(FAILURE_TEXTS["load"], mark)
+    finally:
+        server.stop()
+        zolt.start(url=zolt.desktop.server.url)
+
+
+TABLE = [the_start, the_first_prompt, summe_1000, tab_through_the_window,
+         potenz_fehler_abbruch, permutationen_3, permutationen_5, demo_3, the_prompt_caption,
+         tab_through_the_buttons, a_failure_page, ende]
+
+
+def drive(desktop, program, args, name):
+    """Runs the table on `desktop`, each program made by `program`; prints how long Orca took
+    to start and the counts, and returns the exit code."""
+    counts = run_table(TABLE, getattr(args, "binary", None), args.output, args.repeat, desktop,
+                       program)
     orca = getattr(desktop, "orca", None)  # none when the desktop failed to start
     if orca is not None:
         print(f"Orca said {READY!r} {orca.start_seconds:.1f} s after its start")
-    return outcome(counts, "orca")
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+    return outcome(counts, name)

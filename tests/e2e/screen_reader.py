@@ -1,9 +1,12 @@
-"""Debian's screen reader Orca on a private desktop, and what it says, read from its debug file.
+"""Debian's screen reader Orca on a private desktop, and what it says, read from its debug file;
+the window driven under it as a blind user drives it, whatever front end shows the window.
 
 Orca writes every utterance into its debug file as SPEECH OUTPUT: '...' before it hands the
 text to the speech server, so the file is what a blind user would hear. Orca, and the
 speech-dispatcher it talks to, get a home of their own: settings in memory, speech sent to a
 module that makes no sound, and a debug file written line by line.
+
+Utterances are compared with their blanks collapsed: the browsers collapse and trim them.
 """
 
 import datetime
@@ -11,10 +14,36 @@ import os
 import re
 import time
 
-from harness import Desktop, StepTimeout
+from harness import Desktop, StepTimeout, Zolt
+from skipping import skip
+from tree import texts_below
+from waiting import wait_until
+from window import PANE_NAME, TAB_ORDER
 
 READY = "Screen reader on."
 START_SECONDS = 20  # Orca needs about 3 s on an idle machine
+SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
+
+# What only some front ends show a screen reader, by name, and what having it means.
+CAPABILITIES = {
+    "focus_at_start": "the window's first button has the keyboard focus as the window opens",
+    "live_region": "the window's announcements are a live region of its accessibility tree",
+    "restart": "\"Ende\" leaves a button that starts ZOLT again",
+    "failure_page": "a load that fails shows why, with a button that loads the page again",
+}
+
+
+class Capable:
+    """What a harness under Orca tells its rows of its `capabilities`, as protocol.py's
+    harnesses do: needs() skips the row without one, has() lets a row add a check."""
+
+    def needs(self, capability):
+        if not self.has(capability):
+            skip(f"{self.name} has no {capability!r}: {CAPABILITIES[capability]}")
+
+    def has(self, capability):
+        assert capability in CAPABILITIES, f"no capability {capability!r}"
+        return capability in self.capabilities
 
 # Orca buffers its debug file; a customisation, loaded at its start, makes it write each line.
 _CUSTOMISATION = """from orca import debug
@@ -63,7 +92,7 @@ def seconds_from(earlier, later):
     return (later - earlier + 43200) % 86400 - 43200
 
 
-def typed_once_echoed(zolt, answer, seconds):
+def typed_once_echoed(zolt, answer, seconds=SAY_SECONDS):
     """Types `answer` at a blind user's pace, each key once Orca has echoed the one before;
     returns the marks after each echo."""
     orca = zolt.desktop.orca
@@ -75,15 +104,106 @@ def typed_once_echoed(zolt, answer, seconds):
     return echoed
 
 
-def press_after(tab_to):
-    """The press of a button as a blind user makes it: `tab_to` the button, then Space;
-    returns the mark of what Orca says from then on."""
-    def press(zolt, caption):
-        tab_to(zolt, caption)
-        mark = zolt.desktop.orca.mark()
-        zolt.keys("space")
-        return mark
-    return press
+# --- what Orca says ------------------------------------------------------------------------
+
+
+def normal(text):
+    """A text as compared here: its blanks collapsed and trimmed."""
+    return " ".join(text.split())
+
+
+def button_said(caption):
+    return f"{normal(caption)} push button."
+
+
+def wait_said(zolt, text, mark, seconds=SAY_SECONDS):
+    """Waits until an utterance after `mark` holds `text`; returns the index after it."""
+    wanted = normal(text)
+    return zolt.desktop.orca.wait_for_match(lambda said: wanted in normal(said), mark,
+                                            seconds, f"Orca did not say {text!r}")
+
+
+def said_once(zolt, text, mark):
+    """Waits until Orca has said `text` after `mark`, and fails if it said it more than once:
+    the announcement and the pane must not both reach it."""
+    wait_said(zolt, text, mark)
+    said = [s for s in zolt.desktop.orca.said_since(mark) if normal(text) in normal(s)]
+    assert len(said) == 1, f"Orca said {text!r} {len(said)} times: {said!r}"
+
+
+def said_at(zolt, text, mark):
+    """The time of day Orca said `text`, the first time after `mark`, or None."""
+    spoken = zolt.desktop.orca.spoken_at()[mark:]
+    return next((at for at, said in spoken if normal(text) in normal(said)), None)
+
+
+def echoed_at(zolt, key, mark):
+    """The time of day Orca echoed `key` the first time after `mark`, or None."""
+    spoken = zolt.desktop.orca.spoken_at()[mark:]
+    return next((at for at, said in spoken if said == f"{key} "), None)
+
+
+# --- the keyboard --------------------------------------------------------------------------
+
+
+def tab_order(zolt):
+    """The captions Tab visits in the window, the pane by its name once it is shown."""
+    showing = zolt.pane_showing()
+    return [name for name in TAB_ORDER if name != PANE_NAME or showing]
+
+
+def tab_to(zolt, caption):
+    """Moves the focus to the button by Tab, backwards by Shift+Tab where it is nearer: in a
+    browser, Tab past the window's last button goes on into the browser's own bar."""
+    order = [normal(name) for name in tab_order(zolt)]
+    wanted = normal(caption)
+    for _ in range(len(order) + 2):
+        focused = zolt.focused_button()
+        if focused is not None and normal(focused) == wanted:
+            return
+        back = focused is not None and normal(focused) in order and \
+            order.index(normal(focused)) > order.index(wanted)
+        zolt.keys("shift+Tab" if back else "Tab")
+        wait_until("the focus to move", lambda: zolt.focused_button() != focused, 3)
+    raise AssertionError(f"Tab never reached {caption!r}")
+
+
+def press(zolt, caption):
+    """The press of a button as a blind user makes it: Tab to the button, then Space; returns
+    the mark of what Orca says from then on."""
+    tab_to(zolt, caption)
+    mark = zolt.desktop.orca.mark()
+    zolt.keys("space")
+    return mark
+
+
+def expect_focus_on(zolt, caption):
+    wait_until(f"the focus on {caption!r}",
+               lambda: normal(zolt.focused_button() or "") == normal(caption), 5)
+
+
+def prompt_said(zolt, mark, prompt):
+    """Waits until `prompt`, an expected.Prompt, shows with its field focused, and Orca has
+    said its caption as a dialog's, its question and its suggested value; returns the mark
+    after."""
+    question = " ".join(prompt.labels)
+    shown = zolt.prompt(SAY_SECONDS)
+    assert (shown.title, [normal(label) for label in shown.labels or []]) == \
+        (prompt.caption, [normal(question)]), f"the program asks {shown!r}"
+    wait_said(zolt, f"{prompt.caption} dialog", mark)
+    wait_said(zolt, question, mark)
+    wait_said(zolt, prompt.suggested, mark)
+    return zolt.desktop.orca.mark()
+
+
+def answer_once_said(zolt, mark, prompt, answer):
+    """Answers `prompt` at a blind user's pace: once Orca has said it, types the answer, each
+    key once Orca has echoed the one before, and Enter after the last echo. Returns the mark
+    after the echo."""
+    mark = prompt_said(zolt, mark, prompt)
+    echoed = []
+    zolt.answer(answer, typed_by=lambda: echoed.extend(typed_once_echoed(zolt, answer)))
+    return max(echoed, default=mark)
 
 
 class Orca:
@@ -206,3 +326,15 @@ class ScreenReaderDesktop(Desktop):
     def start(self):
         super().start()
         self.orca = Orca(self).start()
+
+
+class WindowUnderOrca(Capable, Zolt):
+    """The real window on the screen reader's desktop, with what it shows Orca beside the
+    protocol's ways to drive it."""
+
+    name = "the desktop"
+    capabilities = frozenset({"focus_at_start"})
+
+    def texts(self):
+        """Every name and text of the window's tree."""
+        return texts_below(self.window_node)
