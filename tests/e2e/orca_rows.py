@@ -2,7 +2,7 @@
 drives it: Tab to a button, Space, and each prompt answered once Orca has said it. One table
 for every front end under Orca: the desktop's window (orca_desktop.py) and the page in a
 browser (orca_web_rows.py). A row that a front end cannot run asks for a capability
-(screen_reader.CAPABILITIES) and is skipped there, with the reason."""
+(protocol.CAPABILITIES) and is skipped there, with the reason."""
 
 import re
 

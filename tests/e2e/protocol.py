@@ -92,6 +92,11 @@ CAPABILITIES = {
                     "closes it and opens it again",
     "http_cache": "the browser's HTTP cache can be emptied, and the service worker bypassed",
     "names": "a host name resolves to 127.0.0.1 for this browser alone",
+    # What a front end shows a screen reader
+    "focus_at_start": "the window's first button has the keyboard focus as the window opens",
+    "live_region": "the window's announcements are a live region of its accessibility tree",
+    "restart": "\"Ende\" leaves a button that starts ZOLT again",
+    "failure_page": "a load that fails shows why, with a button that loads the page again",
     "unshared": "nothing else runs on the machine beside the row (ZOLT_UNSHARED=1), so that "
                 "the seconds it gives the page are as a user's own device gives them",
 }

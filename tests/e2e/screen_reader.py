@@ -15,6 +15,7 @@ import re
 import time
 
 from harness import Desktop, StepTimeout, Zolt
+from protocol import CAPABILITIES
 from skipping import skip
 from tree import texts_below
 from waiting import wait_until
@@ -23,15 +24,6 @@ from window import PANE_NAME, TAB_ORDER
 READY = "Screen reader on."
 START_SECONDS = 20  # Orca needs about 3 s on an idle machine
 SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
-
-# What only some front ends show a screen reader, by name, and what having it means.
-CAPABILITIES = {
-    "focus_at_start": "the window's first button has the keyboard focus as the window opens",
-    "live_region": "the window's announcements are a live region of its accessibility tree",
-    "restart": "\"Ende\" leaves a button that starts ZOLT again",
-    "failure_page": "a load that fails shows why, with a button that loads the page again",
-}
-
 
 class Capable:
     """What a harness under Orca tells its rows of its `capabilities`, as protocol.py's
