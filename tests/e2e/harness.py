@@ -13,11 +13,11 @@ import subprocess
 import time
 
 import clipboard
-from atspi import accessible, extents, find, has_state, text_of
+from atspi import accessible, extents, find, has_state
+from atspi_dialogs import AtspiDialogs
 import sanitizer_log
 import short_folders
 from openbox_frame import close_button_centre
-from protocol import Message, Prompt
 from waiting import StepTimeout, wait_until
 from window import CAPTION, PANE_NAME, ROLES, SCREEN, logical_screen
 
@@ -182,32 +182,13 @@ class Desktop:
             short_folders.remove(self.runtime)
 
 
-class Dialog:
-    """A prompt or message box as the accessibility tree shows it, for the harnesses; rows
-    get what it showed as a protocol.Prompt or protocol.Message."""
-
-    def __init__(self, node):
-        self.node = node
-        self.title = node.name
-        self.labels = [child.name for child in node
-                       if child is not None and child.getRoleName() == "label" and child.name]
-        edit = find(node, "text", depth=1)
-        self.text = text_of(edit) if edit is not None else None
-
-    def as_prompt(self, text=None):
-        """What the prompt showed; `text`, what its field held instead, when it was read."""
-        return Prompt(self.title, self.labels, self.text if text is None else text)
-
-    def as_message(self):
-        return Message(self.title, self.labels)
-
-
-class Zolt:
-    """One run of the program on the desktop."""
+class AtspiProgram(AtspiDialogs):
+    """One run of the program on a desktop, seen through its accessibility tree: its process
+    and log, the window's controls and pane, its prompts and message boxes. A harness adds how
+    it finds the window as it starts, and how its user clicks, types and presses."""
 
     report_source = "a sanitizer report in zolt.log"
     message_title = "zolt"  # the message boxes' title: the program file's name
-    tab_goes_round = True  # Tab from the last control comes back to the first
 
     def __init__(self, desktop, binary):
         self.desktop = desktop
@@ -215,12 +196,6 @@ class Zolt:
         self.process = None
 
     # --- the process -------------------------------------------------------------------
-
-    def start(self):
-        self._launch()
-        self.window_node = wait_until("the window", self._settled_window, 15)
-        self.client = extents(self.window_node)
-        return self
 
     def _launch(self):
         """Starts the program under German settings, with the sanitizers' options."""
@@ -235,18 +210,6 @@ class Zolt:
     def _platform_environment(self):
         """What this desktop adds to the program's environment."""
         return {}
-
-    def _settled_window(self):
-        node = self._top_level("filler", CAPTION)
-        if node is None or not has_state(node, accessible().STATE_SHOWING):
-            return None
-        if not self.desktop.window_manager:
-            return node  # nothing maximises it
-        x, y, width, height = extents(node)
-        # Maximised by the window manager: the full width below the title bar, in the
-        # logical pixels the accessibility tree reports.
-        screen_width, screen_height = logical_screen(self.desktop.screen, self.desktop.dpi)
-        return node if width == screen_width and height > screen_height - 60 else None
 
     def wait_exit(self, seconds=10):
         try:
@@ -293,11 +256,6 @@ class Zolt:
         assert node is not None, f"no {role} {name!r} in the window"
         return node
 
-    def geometry(self, role, name=None):
-        """A control's rectangle in client-area pixels."""
-        x, y, width, height = extents(self.control(role, name))
-        return x - self.client[0], y - self.client[1], width, height
-
     def pane(self):
         return self.control("text")
 
@@ -317,11 +275,6 @@ class Zolt:
         """Whether the pane is hidden and empty, as Clear leaves it."""
         return not self.pane_showing() and self.pane_is_empty()
 
-    def pane_centre(self):
-        """The middle of the pane, in the logical pixels of the screen."""
-        x, y, width, height = extents(self.pane())
-        return x + width // 2, y + height // 2
-
     def focused_button(self):
         """The caption of the focused button, the pane's name for the pane, else None."""
         for child in self.window_node:
@@ -334,6 +287,52 @@ class Zolt:
 
     def dialog_open(self):
         return self._top_level("dialog") is not None or self._top_level("alert") is not None
+
+    # --- the screen ----------------------------------------------------------------------
+
+    def screenshot(self, path):
+        return self.desktop.screenshot(path)
+
+    def wait_for_shot(self, path, what, predicate, seconds):
+        """Takes screenshots at `path` until predicate(path) holds; returns the path."""
+        return wait_until(what, lambda: predicate(self.screenshot(path)) and path, seconds,
+                          interval=0.1)
+
+
+class Zolt(AtspiProgram):
+    """One run of the program on the X desktop, driven by real clicks and keys."""
+
+    tab_goes_round = True  # Tab from the last control comes back to the first
+
+    def start(self):
+        self._launch()
+        self.window_node = wait_until("the window", self._settled_window, 15)
+        self.client = extents(self.window_node)
+        return self
+
+    def _settled_window(self):
+        node = self._top_level("filler", CAPTION)
+        if node is None or not has_state(node, accessible().STATE_SHOWING):
+            return None
+        if not self.desktop.window_manager:
+            return node  # nothing maximises it
+        x, y, width, height = extents(node)
+        # Maximised by the window manager: the full width below the title bar, in the
+        # logical pixels the accessibility tree reports.
+        screen_width, screen_height = logical_screen(self.desktop.screen, self.desktop.dpi)
+        return node if width == screen_width and height > screen_height - 60 else None
+
+    # --- the window's controls ----------------------------------------------------------
+
+    def geometry(self, role, name=None):
+        """A control's rectangle in client-area pixels."""
+        x, y, width, height = extents(self.control(role, name))
+        return x - self.client[0], y - self.client[1], width, height
+
+    def pane_centre(self):
+        """The middle of the pane, in the logical pixels of the screen."""
+        x, y, width, height = extents(self.pane())
+        return x + width // 2, y + height // 2
 
     # --- mouse and keys ------------------------------------------------------------------
 
@@ -368,67 +367,33 @@ class Zolt:
         """The text that copy() puts into the clipboard; see clipboard.copied."""
         return clipboard.copied(self.desktop, copy, seconds, again_after)
 
-    # --- dialogs -------------------------------------------------------------------------
-
-    def prompt(self, seconds=5):
-        """The open prompt, once its edit field has the keyboard focus."""
-        return self._open_prompt(seconds).as_prompt()
-
-    def _open_prompt(self, seconds):
-        pyatspi = accessible()
-
-        def ready():
-            node = self._top_level("dialog")
-            edit = node is not None and find(node, "text", depth=1)
-            return node if edit and has_state(edit, pyatspi.STATE_FOCUSED) else None
-        return Dialog(wait_until("a prompt", ready, seconds))
+    # --- dialogs, by keys ---------------------------------------------------------------
 
     def dialog_rect(self):
         """The open dialog's (x, y, width, height) on the screen, in logical pixels."""
         return extents(self._top_level("dialog"))
 
-    def _closed(self, role, what, shown):
-        """Waits until the dialog that showed `shown` is gone: none open, or the next one."""
-        def gone():
-            node = self._top_level(role)
-            if node is None:
-                return True
-            now = Dialog(node)
-            return (now.title, now.labels, now.text) != shown
-        wait_until(f"the {what} to close", gone)
+    def _field_ready(self, edit):
+        return has_state(edit, accessible().STATE_FOCUSED)
 
-    def answer(self, text, seconds=5, typed_by=None):
-        """Types `text` over the selected default of the open prompt and presses Enter;
-        `typed_by`, when given, does the typing instead."""
-        dialog = self._open_prompt(seconds)
-        if typed_by is not None:
-            typed_by()
-        elif text.isascii():
+    def _put_text(self, dialog, text):
+        """Types `text` over the field's selected suggestion."""
+        if text.isascii():
             self.type(text)
         else:
             clipboard.own(self.desktop, text)  # typed keys depend on the layout; a paste does not
             self.keys("ctrl+v")
-        wait_until(f"{text!r} in the prompt", lambda: Dialog(self._top_level("dialog")).text
-                   == text)
+
+    def _press_ok(self, dialog):
         self.keys("Return")
-        self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
-        return dialog.as_prompt()
 
-    def cancel(self, seconds=5):
-        """Presses Esc in the open prompt."""
-        dialog = self._open_prompt(seconds)
+    def _press_cancel(self, dialog):
         self.keys("Escape")
-        self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
-        return dialog.as_prompt()
 
-    def message(self, seconds=10):
-        """The text of the open message box, which is then closed with Enter."""
-        box = Dialog(wait_until("a message box", lambda: self._top_level("alert"), seconds))
+    def _close_message(self, box):
         wait_until("the message box to have the focus",
                    lambda: has_state(box.node, accessible().STATE_ACTIVE))
         self.keys("Return")
-        self._closed("alert", "message box", (box.title, box.labels, box.text))
-        return box.as_message()
 
     # --- the pane ------------------------------------------------------------------------
 
@@ -441,11 +406,6 @@ class Zolt:
         # Inside the pane's frame, so that only its text is dark.
         wait_until("the report painted", lambda: self.ink(self.screenshot(probe), x + 4, y + 4,
                                                           width - 8, height - 8) > 0, seconds)
-
-    def wait_for_shot(self, path, what, predicate, seconds):
-        """Takes screenshots at `path` until predicate(path) holds; returns the path."""
-        return wait_until(what, lambda: predicate(self.screenshot(path)) and path, seconds,
-                          interval=0.1)
 
     def read_pane(self, seconds=20):
         """The pane's lines as a user copies them: click into it, Ctrl+A, Ctrl+C."""
@@ -460,10 +420,7 @@ class Zolt:
     def _wait_for_pane(self, seconds):
         wait_until("the pane to show", self.pane_showing, seconds)
 
-    # --- the screen ----------------------------------------------------------------------
-
-    def screenshot(self, path):
-        return self.desktop.screenshot(path)
+    # --- the screen's pixels ------------------------------------------------------------
 
     def ink(self, path, x, y, width, height):
         """How much of a client-area rectangle of a screenshot is darker than the window."""

@@ -13,7 +13,7 @@ from expected import (DEMO, ENDED, FAILURE_TEXTS, GUARD_TEXT, PANE_LABEL, PERMUT
 from screen_reader import (READY, SAY_SECONDS, answer_once_said, button_said, echoed_at,
                            expect_focus_on, normal, now_of_day, press, prompt_said, said_at,
                            said_once, seconds_from, tab_order, tab_to, wait_said)
-from table import outcome, run_table
+from table import Row, outcome, run_table
 from waiting import wait_until
 from web_failures import MODULE
 from web_server import PageServer
@@ -134,8 +134,7 @@ def permutationen_said_once(elements, said):
         mark = press(zolt, "Permutationen")
         mark = answer_once_said(zolt, mark, PERMUTATIONEN, str(elements))
         said_once(zolt, said, mark)
-    row.__name__ = f"permutationen_{elements}"
-    return row
+    return Row(f"permutationen_{elements}", row)
 
 
 # A listing of up to 8 lines is said whole, the heading and the arrangements in the order

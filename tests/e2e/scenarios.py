@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from expected import DEMO, SUMME  # noqa: E402
+from expected import SUMME  # noqa: E402
 from demo_figure import (expect_whole_figure_then_cleared, level_drawn,  # noqa: E402
                          origin_of)
 from harness import Desktop  # noqa: E402
@@ -17,7 +17,7 @@ from shared_rows import (clear, ende, fehler_abbruch, ggt, hanoi_3, konvert,  # 
                          permutationen_3, permutationen_8, potenz, produkt, rekonvert,
                          summe_1000, summe_cancelled, summe_fallback, tab_order,
                          unhandled_failure)
-from steps import expect_pane, expect_prompt, run_command, sum_report  # noqa: E402
+from steps import expect_pane, expect_prompt, run_command, run_demo, sum_report  # noqa: E402
 from table import command_line, outcome, run_table  # noqa: E402
 from window import (CONTROLS, SCREEN, accessible, demo_bound,  # noqa: E402
                     demo_number, fitted_rect)
@@ -40,8 +40,7 @@ def demo_figure(zolt, out):
     """Depth 4: the numbers appear one by one in a "<" from the origin; Clear erases them."""
     origin = origin_of(zolt)
     depth = 4
-    dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, *DEMO)
+    run_demo(zolt, depth)
     # Two numbers on the way in: the first on the way out is still more than 2.8 s off.
     during = zolt.wait_for_shot(
         os.path.join(out, "demo.png"), "the way in's first two numbers",

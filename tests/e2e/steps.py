@@ -1,7 +1,7 @@
 """What a row does at the window and what it expects to see, on every desktop: commands run
 by their buttons, prompts answered, and the reports the pane then shows."""
 
-from expected import PROMPTS_OF
+from expected import DEMO, PROMPTS_OF
 from window import demo_bound
 
 # Every prompt of the program, reached button by button: the answers given, None cancels.
@@ -14,6 +14,12 @@ def run_command(zolt, caption, *answers):
     """Clicks a button and answers its prompts in turn; None cancels one."""
     zolt.click(caption)
     return [zolt.cancel() if answer is None else zolt.answer(answer) for answer in answers]
+
+
+def run_demo(zolt, depth):
+    """Runs the demo of `depth` by its button, its prompt the demo's."""
+    dialog, = run_command(zolt, "Demo", str(depth))
+    expect_prompt(dialog, *DEMO)
 
 
 def each_prompt(zolt, prompts, check):

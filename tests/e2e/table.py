@@ -1,10 +1,10 @@
 """Runs a table of rows against the program on one private desktop, with no retry.
 
-Each row is a function of the running program and the output folder; a row that fails has
-its program ended, and the next row starts a fresh one. A row that needs longer than most
-says so in its `seconds`. A row that cannot run on this front end calls skip() with the
-reason; it is counted apart, never as passed. ZOLT_ROWS, names by commas, runs only those
-rows, for a developer trying one.
+Each row is a function of the running program and the output folder, named and bounded by
+a Row: a table lists Rows, or plain functions, which are rows under their own names with the
+default bound. A row that fails has its program ended, and the next row starts a fresh one. A
+row that cannot run on this front end calls skip() with the reason; it is counted apart,
+never as passed. ZOLT_ROWS, names by commas, runs only those rows, for a developer trying one.
 """
 
 import argparse
@@ -13,12 +13,35 @@ import signal
 import time
 import traceback
 from dataclasses import dataclass
+from typing import Callable
 
 from harness import Zolt
 from skipping import Skipped
 from waiting import StepTimeout
 
 ROW_SECONDS = 90
+
+
+@dataclass(frozen=True)
+class Row:
+    """A row of a table: the name it is chosen and reported by, run(zolt, out), which acts and
+    asserts, and the seconds its run may take before it fails."""
+
+    name: str
+    run: Callable
+    seconds: int = ROW_SECONDS
+
+
+def row_with(seconds):
+    """Makes the function it decorates a Row under the function's own name, bounded by
+    `seconds` for a row that needs longer than most."""
+    return lambda run: Row(run.__name__, run, seconds)
+
+
+def as_row(entry):
+    """A table's entry as a Row: a plain function is a row under its own name, with the
+    default bound."""
+    return entry if isinstance(entry, Row) else Row(entry.__name__, entry)
 
 
 @dataclass
@@ -64,16 +87,17 @@ def named_rows():
 
 def chosen(table):
     """The rows of `table` that ZOLT_ROWS names, or all of them when it names none."""
+    rows = [as_row(entry) for entry in table]
     names = named_rows()
-    unknown = names - {row.__name__ for row in table}
+    unknown = names - {row.name for row in rows}
     if names and unknown == names:
         raise SystemExit(f"ZOLT_ROWS names no row of this table: {sorted(unknown)}")
-    return [row for row in table if not names or row.__name__ in names]
+    return [row for row in rows if not names or row.name in names]
 
 
 def run_table(table, binary, output, repeat, desktop, program=Zolt):
-    """Runs `table` `repeat` times on `desktop`, the binary driven by a `program`.
-    Returns the Counts."""
+    """Runs `table`, its Rows and plain functions, `repeat` times on `desktop`, the binary
+    driven by a `program`. Returns the Counts."""
     counts = Counts()
     zolt = None
     try:
@@ -83,7 +107,7 @@ def run_table(table, binary, output, repeat, desktop, program=Zolt):
                 began = time.monotonic()
                 zolt, status = _run_row(row, zolt, lambda: program(desktop, binary), output)
                 counts.count(status)
-                print(f"[{round_number}] {row.__name__:24} {time.monotonic() - began:5.1f} s"
+                print(f"[{round_number}] {row.name:24} {time.monotonic() - began:5.1f} s"
                       f"  {status}", flush=True)
     finally:
         if zolt is not None:
@@ -93,16 +117,16 @@ def run_table(table, binary, output, repeat, desktop, program=Zolt):
 
 
 def _run_row(row, zolt, new_program, output):
-    """Runs one row on `zolt`, or on a program new_program() makes and starts when that one
+    """Runs one Row on `zolt`, or on a program new_program() makes and starts when that one
     has ended. Returns the program and "ok" or what failed."""
     try:
-        with Watchdog(getattr(row, "seconds", ROW_SECONDS)):
+        with Watchdog(row.seconds):
             if zolt is None or not zolt.running():
                 # Held before it starts: a start that fails is ended with the row, not left
                 # running beside the next row's program.
                 zolt = new_program()
                 zolt.start()
-            row(zolt, output)
+            row.run(zolt, output)
         sanitized = zolt.sanitizer_report()
         assert sanitized is None, f"{zolt.report_source}:\n{sanitized}"
         return zolt, "ok"
@@ -111,7 +135,7 @@ def _run_row(row, zolt, new_program, output):
     except Exception as error:
         traceback.print_exc()
         if zolt is not None:
-            _leave_failed(zolt, os.path.join(output, f"failed-{row.__name__}.png"))
+            _leave_failed(zolt, os.path.join(output, f"failed-{row.name}.png"))
         return zolt, f"FAILED: {error}"
 
 

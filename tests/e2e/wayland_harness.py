@@ -14,7 +14,7 @@ import subprocess
 import tempfile
 
 from atspi import accessible, find, has_state
-from harness import CONVERT, Desktop, Dialog, Zolt, wait_until
+from harness import CONVERT, AtspiProgram, Desktop, wait_until
 from short_folders import check_socket_path
 from window import ACTIVE_COLOUR, CAPTION, SCREEN
 
@@ -185,8 +185,9 @@ def _mesa_driver_kept_mapped(binary):
     return {"LD_PRELOAD": f"{runtime.group(1)} {drivers[0]}"}
 
 
-class WaylandZolt(Zolt):
-    """One run of the program on the compositor, with no X display at all."""
+class WaylandZolt(AtspiProgram):
+    """One run of the program on the compositor, with no X display at all, driven through its
+    accessibility tree's actions."""
 
     def _platform_environment(self):
         return _mesa_driver_kept_mapped(self.binary)
@@ -217,37 +218,23 @@ class WaylandZolt(Zolt):
     def click(self, caption):
         _press(self.control("push button", caption))
 
-    def _open_prompt(self, seconds):
-        """The open prompt, once its edit is shown (no Wayland window of ours gets focus)."""
-        def ready():
-            node = self._top_level("dialog")
-            edit = node is not None and find(node, "text", depth=1)
-            return node if edit and has_state(edit, accessible().STATE_SHOWING) else None
-        return Dialog(wait_until("a prompt", ready, seconds))
+    def _field_ready(self, edit):
+        # Shown is all it gets: no Wayland window of ours gets the keyboard focus.
+        return has_state(edit, accessible().STATE_SHOWING)
 
-    def answer(self, text, seconds=5):
-        """Puts `text` into the open prompt's edit and presses its OK."""
-        dialog = self._open_prompt(seconds)
+    def _put_text(self, dialog, text):
+        """Sets the field's text through AT-SPI, in place of the suggestion."""
         edit = find(dialog.node, "text", depth=1)
         assert edit.queryEditableText().setTextContents(text), "the edit refused the text"
-        wait_until(f"{text!r} in the prompt", lambda: _all_text(edit) == text)
+
+    def _press_ok(self, dialog):
         _press(find(dialog.node, "push button", "OK", depth=2))
-        self._closed("dialog", "prompt", (dialog.title, dialog.labels, text))
-        return dialog.as_prompt()
 
-    def cancel(self, seconds=5):
-        """Presses the open prompt's "Abbrechen"."""
-        dialog = self._open_prompt(seconds)
+    def _press_cancel(self, dialog):
         _press(find(dialog.node, "push button", "Abbrechen", depth=2))
-        self._closed("dialog", "prompt", (dialog.title, dialog.labels, dialog.text))
-        return dialog.as_prompt()
 
-    def message(self, seconds=10):
-        """The open message box, which is then closed by its OK."""
-        box = Dialog(wait_until("a message box", lambda: self._top_level("alert"), seconds))
+    def _close_message(self, box):
         _press(find(box.node, "push button", "OK", depth=2))
-        self._closed("alert", "message box", (box.title, box.labels, box.text))
-        return box.as_message()
 
     # --- the pane and the screen ---------------------------------------------------------
 

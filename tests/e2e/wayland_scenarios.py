@@ -11,11 +11,11 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from expected import DEMO, SUMME  # noqa: E402
+from expected import SUMME  # noqa: E402
 from harness import CONVERT, StepTimeout, wait_until  # noqa: E402
 from shared_rows import ende, expect_guard_message, overflow_the_power  # noqa: E402
 from steps import (ALL_PROMPTS, each_prompt, expect_pane, expect_prompt,  # noqa: E402
-                   run_command, sum_report)
+                   run_command, run_demo, sum_report)
 from table import command_line, outcome, run_table  # noqa: E402
 from wayland_harness import Screenshot, WaylandDesktop, WaylandZolt  # noqa: E402
 from window import demo_bound, demo_number, demo_origin  # noqa: E402
@@ -82,8 +82,7 @@ def demo(zolt, out):
     the window really has on the screen.
     """
     depth = 3
-    dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, *DEMO)
+    run_demo(zolt, depth)
     def ink_of(path):
         shot = Screenshot(path)
         left, top = shot.client_area(zolt.client_size)

@@ -10,6 +10,7 @@ import subprocess
 import tempfile
 
 from steps import expect_pane, power_report, run_command, sum_report, value_report
+from table import row_with
 from waiting import StepTimeout, wait_until
 from window import CONTROLS, SCREEN, fit, fitted
 
@@ -46,6 +47,7 @@ def expect_fitted(zolt, name, view):
         zolt.screenshot(os.path.join(zolt.out, SHOTS[name]))
 
 
+@row_with(seconds=150)
 def fits_every_view(zolt, out):
     """In each view every control is the design scaled as FitToScreen scales it, the font
     too; the fit is made once, so a later resize moves nothing."""
@@ -61,9 +63,6 @@ def fits_every_view(zolt, out):
     finally:
         zolt.desktop.set_view(*SCREEN)
     zolt.start()
-
-
-fits_every_view.seconds = 150
 
 
 # --- offline, and a new build --------------------------------------------------------------
@@ -127,6 +126,7 @@ def runs_offline(zolt, server, restart):
     return cached
 
 
+@row_with(seconds=180)
 def works_offline(zolt, out):
     """Loaded once, the page runs from its cache with the server gone; a new build served
     next replaces the old cache."""
@@ -165,9 +165,6 @@ def works_offline(zolt, out):
         server.stop()
         server.start(page)
         shutil.rmtree(build)
-
-
-works_offline.seconds = 180
 
 
 # How many files each of the origin's caches holds: [[name, count], ...].
@@ -348,6 +345,7 @@ def expect_no_violation(zolt, when):
     assert not found, f"{when}: {found}"
 
 
+@row_with(seconds=120)
 def axe_finds_nothing(zolt, out):
     """No rule of axe-core is broken at the start, in a prompt, after a report, or in a
     message box."""
@@ -365,9 +363,6 @@ def axe_finds_nothing(zolt, out):
         "return document.getElementById('message-box').open"), 10)
     expect_no_violation(zolt, "in a message box")
     zolt.message()
-
-
-axe_finds_nothing.seconds = 120
 
 
 def new_build(page, marker):

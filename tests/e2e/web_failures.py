@@ -9,6 +9,7 @@ import re
 
 from expected import ADMINISTRATOR, FAILURE_TEXTS
 from steps import expect_pane, run_command, sum_report
+from table import Row
 from waiting import wait_until
 from web_server import CUT, DROP, PageServer
 
@@ -52,7 +53,8 @@ def reload_runs(zolt):
 
 
 def served_failure(name, fault_path, fault, kind, detail):
-    """A row: the server fails one file so, the page says it; healed, the button helps."""
+    """The Row fails_`name`: the server fails one file so, the page says it; healed, the
+    button helps."""
     def row(zolt, out):
         server = PageServer(zolt.desktop.server.folder).start()
         try:
@@ -65,20 +67,21 @@ def served_failure(name, fault_path, fault, kind, detail):
             zolt.kill()
             server.stop()
         zolt.start()
-    row.__name__ = f"fails_{name}"
-    return row
+    return Row(f"fails_{name}", row)
 
 
 def without_feature(feature):
-    """A row: a browser without `feature` gets the failure page, naming it; `feature` is
-    taken away by a script that runs before the page's own."""
+    """The Row without_FEATURE: a browser without `feature` gets the failure page, naming it;
+    `feature` is taken away by a script that runs before the page's own."""
+    lacking = re.sub(r"\W", "", feature).lower()
+
     def row(zolt, out):
         zolt.needs("early_scripts")
         server = PageServer(zolt.desktop.server.folder).start()
         added = zolt.browser.add_early_script(WITHOUT[feature])
         try:
             zolt.browser.go(server.url)
-            expect_failure(zolt, out, f"without-{row.__name__[8:]}", "browser",
+            expect_failure(zolt, out, f"without-{lacking}", "browser",
                            re.escape(f"es fehlt {feature}"))
         finally:
             zolt.browser.remove_early_script(added)
@@ -88,8 +91,7 @@ def without_feature(feature):
             zolt.kill()
             server.stop()
         zolt.start()
-    row.__name__ = "without_" + re.sub(r"\W", "", feature).lower()
-    return row
+    return Row(f"without_{lacking}", row)
 
 
 # The pane's text can no longer be set, as a broken browser or an extension could leave it.

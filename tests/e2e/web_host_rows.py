@@ -29,7 +29,7 @@ import urllib.request
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shared_rows import summe_1000  # noqa: E402
 from steps import expect_pane, run_command, sum_report  # noqa: E402
-from table import Counts, named_rows, outcome, run_table  # noqa: E402
+from table import Counts, Row, as_row, named_rows, outcome, row_with, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import looked_for_build, runs_offline, wait_worker  # noqa: E402
 from web_harness import WebDesktop, WebZolt  # noqa: E402
@@ -67,6 +67,7 @@ class Served:
         self.host.stop()
 
 
+@row_with(seconds=120)
 def offline(zolt, out):
     """Loaded once, the page runs from its service worker's cache with the server gone, and
     from the server again once it is back."""
@@ -76,9 +77,6 @@ def offline(zolt, out):
     looked_for_build(zolt)
     run_command(zolt, "Summe", "3")
     expect_pane(zolt, sum_report(3, 6))
-
-
-offline.seconds = 120
 
 
 def like(template, folder):
@@ -94,14 +92,8 @@ def update_on(template, served, short_visits=False):
     def host_of(folder):
         return Served(like(template, folder).start(), **served)
     if short_visits:
-        update = short_visits_row(host_of)
-        update.__name__ = "update_arrives_on_short_visits"
-        update.seconds = 240
-    else:
-        update = update_row(host_of)
-        update.__name__ = "update_arrives"
-        update.seconds = 120
-    return update
+        return short_visits_row("update_arrives_on_short_visits", host_of)
+    return update_row("update_arrives", host_of)
 
 
 def first_visit_bytes(name, template, served):
@@ -120,8 +112,7 @@ def first_visit_bytes(name, template, served):
         finally:
             host.stop()
         zolt.start()
-    row.__name__ = "first_visit_bytes"
-    return row
+    return Row("first_visit_bytes", row)
 
 
 def decoded(body, encoding):
@@ -165,17 +156,18 @@ def precompressed_served(zolt, out):
     assert not wrong, f"(file, asked for, sent as, bytes) {wrong}"
 
 
-def on_host(name, row):
-    """`row` on the server `name`, its page loaded afresh, its screenshots in a folder of
-    the server's own."""
+def on_host(name, entry):
+    """The row `entry`, a Row or a plain function, on the server `name`, named after both and
+    bounded as `entry` is, its page loaded afresh, its screenshots in a folder of the server's
+    own."""
+    row = as_row(entry)
+
     def hosted(zolt, out):
         zolt.start()
         folder = os.path.join(out, name)
         os.makedirs(folder, exist_ok=True)
-        row(zolt, folder)
-    hosted.__name__ = f"{name}_{row.__name__}"
-    hosted.seconds = getattr(row, "seconds", 90)
-    return hosted
+        row.run(zolt, folder)
+    return Row(f"{name}_{row.name}", hosted, row.seconds)
 
 
 def server_version(kind):
@@ -241,7 +233,7 @@ def main():
         if name == "nginx":
             rows += (update_on(host, served[name], short_visits=True),)
         table = [on_host(name, row) for row in rows]
-        if wanted and not wanted & {row.__name__ for row in table}:
+        if wanted and not wanted & {row.name for row in table}:
             continue  # ZOLT_ROWS names only other servers' rows
         scheme = "HTTPS" if host.tls else "HTTP"
         server = Served(host, **served[name])

@@ -10,6 +10,7 @@ import secrets
 import time
 
 from steps import expect_pane, run_command, sum_report
+from table import row_with
 from waiting import wait_until
 from web_protocol import ClickBlocked
 from window import BUTTONS
@@ -65,6 +66,7 @@ def settle(zolt):
                interval=0.1)
 
 
+@row_with(seconds=180)
 def monkey(zolt, out):
     seed = int(os.environ.get("ZOLT_MONKEY_SEED") or secrets.randbits(32))
     chance = random.Random(seed)
@@ -78,6 +80,3 @@ def monkey(zolt, out):
         log.write(f"{in_demo} of {STEPS} steps inside a demo's pause\n")
     run_command(zolt, "Summe", "5")
     expect_pane(zolt, sum_report(5, 15))
-
-
-monkey.seconds = 180

@@ -8,6 +8,7 @@ import os
 
 from shared_rows import PERMUTATIONS_8
 from steps import conversion_report, hanoi_report, power_report, sum_report, value_report
+from table import row_with
 from waiting import StepTimeout, wait_until
 from web_checks import axe_violations
 from web_tablet import WATCH_FOCUS
@@ -186,6 +187,7 @@ def tap_every_button(zolt, name, view):
     assert restart[1] >= TARGET, f"at {name}: the restart button is {restart[:2]}"
 
 
+@row_with(seconds=150)
 def phone_every_button(zolt, out):
     """In each phone's view, upright and turned: the buttons are at least 44 x 44 px, 8 px
     apart, in the column's order from Clear to Ende, in 16 px; the pane lies beneath them;
@@ -200,9 +202,6 @@ def phone_every_button(zolt, out):
     finally:
         desktop_again(zolt)
     zolt.start()
-
-
-phone_every_button.seconds = 150
 
 
 def figure_inside(zolt, name, view, count):
@@ -254,6 +253,7 @@ def started_upright(zolt):
     return expect_arranged(zolt, "390x844", SHOT_VIEW)
 
 
+@row_with(seconds=90)
 def phone_demo_turned(zolt, out):
     """Demo 20 on a phone, turned to every other phone's view while it draws: it draws on to
     its end, every number it has drawn always inside the view; then its whole figure in each
@@ -285,9 +285,6 @@ def phone_demo_turned(zolt, out):
     zolt.start()
 
 
-phone_demo_turned.seconds = 90
-
-
 def dialog_inside(dialog):
     left, top, right, bottom = dialog["box"]
     visible_top, visible_height, visible_width = dialog["visible"]
@@ -313,6 +310,7 @@ def expect_dialog_in_view(zolt, when):
     return dialog
 
 
+@row_with(seconds=60)
 def phone_prompt_turned(zolt, out):
     """A prompt on a phone: opened by a tap with its field focused inside it, spanning the
     view less margins in 16 px; it keeps above the on-screen keyboard as the visible view
@@ -355,9 +353,6 @@ def phone_prompt_turned(zolt, out):
     zolt.start()
 
 
-phone_prompt_turned.seconds = 60
-
-
 def axe_on_phone(zolt, when):
     """axe-core's rules as the other rows run them, then its WCAG 2.2 A and AA rules with the
     target size, which it leaves out by default."""
@@ -374,6 +369,7 @@ def axe_on_phone(zolt, when):
     assert applied, f"{when}: axe-core's target-size rule found no target"
 
 
+@row_with(seconds=90)
 def phone_axe(zolt, out):
     """No rule of axe-core is broken on a phone, upright or turned: at the start, after a
     report, and in a prompt."""
@@ -398,9 +394,6 @@ def phone_axe(zolt, out):
     finally:
         desktop_again(zolt)
     zolt.start()
-
-
-phone_axe.seconds = 90
 
 
 # The pane's own scrolling: how far down it is, how far it can go, and whether it got there.
@@ -430,6 +423,7 @@ def expect_long_listing_scrolls(zolt):
 WEBKIT_VIEWS = {"450x844": (450, 844), "turned-844x390": (844, 390)}
 
 
+@row_with(seconds=60)
 def phone_window_size(zolt, out):
     """A browser window of a phone's size, in every engine: the phone's arrangement, a
     command run by its button, and the arrangement again for the window turned."""
@@ -453,8 +447,6 @@ def phone_window_size(zolt, out):
         desktop_again(zolt)
     zolt.start()
 
-
-phone_window_size.seconds = 60
 
 def phone_to_tablet(zolt, out):
     """A split screen that widens a phone's view to a tablet's, and narrows it back: the

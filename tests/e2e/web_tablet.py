@@ -6,6 +6,7 @@ the tap that opened it is still being handled, as a tablet's keyboard needs."""
 import os
 import re
 
+from table import row_with
 from waiting import wait_until
 from window import CONTROLS, SCREEN, fit
 
@@ -72,6 +73,7 @@ def expect_tablet_fit(zolt, out, name, view):
         zolt.js(STOP_RECORDING)
 
 
+@row_with(seconds=120)
 def fits_every_tablet(zolt, out):
     """Upright and across, iPads and an Android tablet: the fit is the one for the device's
     own view, the page neither scrolls nor zooms out, a tap hits each button and no button
@@ -86,9 +88,6 @@ def fits_every_tablet(zolt, out):
     finally:
         zolt.desktop.set_view(*SCREEN)
     zolt.start()
-
-
-fits_every_tablet.seconds = 120
 
 
 def prompt_focused_in_tap(zolt, out):

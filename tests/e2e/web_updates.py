@@ -18,6 +18,7 @@ import time
 
 from changed_build import CHANGED_CAPTION
 from steps import expect_pane, run_command, sum_report
+from table import Row
 from waiting import StepTimeout, wait_until
 from web_checks import looked_for_build, wait_worker, worker_state
 from web_server import PageServer
@@ -28,6 +29,9 @@ DAY = 24 * 3600
 # a deployment before every second visit, the builds taking turns.
 SHORT_VISIT_SECONDS = 2
 SHORT_VISITS = 10
+# How long a row may take: an update's loads, and the short visits with a browser's start each.
+UPDATE_ROW_SECONDS = 120
+SHORT_VISITS_ROW_SECONDS = 240
 
 
 class Build:
@@ -147,8 +151,9 @@ def next_loads_run(zolt, build, url):
     return 2
 
 
-def update_row(host_of, only_some_cached=False):
-    """A row: A opened (and, in a tab of its own, left open), B deployed, the next loads."""
+def update_row(name, host_of, only_some_cached=False):
+    """The Row `name`: A opened (and, in a tab of its own, left open), B deployed, the next
+    loads."""
     def row(zolt, out):
         if only_some_cached:
             zolt.needs("http_cache")
@@ -181,7 +186,7 @@ def update_row(host_of, only_some_cached=False):
             run_command(zolt, "Summe", "3")
             expect_pane(zolt, sum_report(3, 6))
             expect_running(zolt, old, "the tab left open on A")
-            print(f"{row.__name__}: load {loads} after the deployment ran B", flush=True)
+            print(f"{name}: load {loads} after the deployment ran B", flush=True)
         finally:
             if old_tab is not None:
                 zolt.browser.to_tab(old_tab)
@@ -191,7 +196,7 @@ def update_row(host_of, only_some_cached=False):
             old.remove()
             new.remove()
         zolt.start()
-    return row
+    return Row(name, row, UPDATE_ROW_SECONDS)
 
 
 def end_visit(zolt):
@@ -215,10 +220,11 @@ def short_visit(zolt, url):
     return caption
 
 
-def short_visits_row(host_of):
-    """A row: SHORT_VISITS short visits in one profile, A and B deployed in turns before every
-    second one, each deployment's files dated later than the one's before, as the zips of
-    later commits are; the second visit after each deployment must run the deployed build."""
+def short_visits_row(name, host_of):
+    """The Row `name`: SHORT_VISITS short visits in one profile, A and B deployed in turns
+    before every second one, each deployment's files dated later than the one's before, as the
+    zips of later commits are; the second visit after each deployment must run the deployed
+    build."""
     def row(zolt, out):
         # A tab closed and another opened in WebKit's session loaded the page past the
         # origin's worker, and the session keeps no profile when it ends.
@@ -246,7 +252,7 @@ def short_visits_row(host_of):
                     f"ran {seen[-1]!r}; the visits ran {seen}"
             first_loads = sum(seen[visit] == deployments[visit // 2].caption
                               for visit in range(2, SHORT_VISITS, 2))
-            print(f"{row.__name__}: of {SHORT_VISITS} visits of {SHORT_VISIT_SECONDS} s, the "
+            print(f"{name}: of {SHORT_VISITS} visits of {SHORT_VISIT_SECONDS} s, the "
                   f"second after each deployment ran the new build; the first after it "
                   f"{first_loads} of {SHORT_VISITS // 2 - 1} times", flush=True)
         finally:
@@ -257,15 +263,10 @@ def short_visits_row(host_of):
             end_visit(zolt)
             shutil.rmtree(profile, ignore_errors=True)
         zolt.start()
-    return row
+    return Row(name, row, SHORT_VISITS_ROW_SECONDS)
 
 
-update_arrives = update_row(UntunedHost)
-update_arrives.__name__ = "update_arrives"
-update_arrives.seconds = 120
-update_arrives_over_some_cached = update_row(UntunedHost, only_some_cached=True)
-update_arrives_over_some_cached.__name__ = "update_arrives_over_some_cached"
-update_arrives_over_some_cached.seconds = 120
-update_arrives_on_short_visits = short_visits_row(UntunedHost)
-update_arrives_on_short_visits.__name__ = "update_arrives_on_short_visits"
-update_arrives_on_short_visits.seconds = 240
+update_arrives = update_row("update_arrives", UntunedHost)
+update_arrives_over_some_cached = update_row("update_arrives_over_some_cached", UntunedHost,
+                                             only_some_cached=True)
+update_arrives_on_short_visits = short_visits_row("update_arrives_on_short_visits", UntunedHost)

@@ -3,19 +3,17 @@ its surface records and shows, the focus from the document, "Ende" as the page's
 
 import os
 
-from expected import DEMO, SUMME
+from demo_figure import origin_of
+from expected import SUMME
 from shared_rows import expect_guard_message, overflow_the_power
-from steps import ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, sum_report
+from steps import (ALL_PROMPTS, each_prompt, expect_pane, expect_prompt, run_command, run_demo,
+                   sum_report)
 from waiting import wait_until
-from window import demo_bound, demo_number, demo_origin
+from window import demo_bound, demo_number
 
 
 
 # --- the demo's figure ---------------------------------------------------------------------
-
-
-def origin_of(zolt):
-    return demo_origin(zolt.client[2:])
 
 
 def figure(origin, depth):
@@ -56,8 +54,7 @@ def demo_figure(zolt, out):
     """Depth 4: the numbers one by one in a "<" from the origin; Clear erases them."""
     origin = origin_of(zolt)
     depth = 4
-    dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, *DEMO)
+    run_demo(zolt, depth)
     expected = figure(origin, depth)
     during = wait_until("the way in's first two numbers",
                         lambda: (lambda t: t if len(t) >= 2 else None)(zolt.texts()),

@@ -12,11 +12,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from demo_figure import expect_whole_figure_then_cleared, origin_of  # noqa: E402
-from expected import DEMO, rekonvert_digits  # noqa: E402
+from expected import rekonvert_digits  # noqa: E402
 from shared_rows import (context_menu_in_german, ende, every_prompt_title_whole,  # noqa: E402
                          fehler_abbruch, hanoi_3, permutationen_8, summe_1000)
 from steps import (conversion_report, expect_pane, expect_prompt,  # noqa: E402
-                   power_report, run_command, value_report)
+                   power_report, run_command, run_demo, value_report)
 from table import command_line, outcome, run_table  # noqa: E402
 from waiting import wait_until  # noqa: E402
 from window import ACTIVE_COLOUR, BUTTONS, SCREEN, fitted  # noqa: E402
@@ -124,8 +124,7 @@ def demo_3(zolt, out):
     zolt.click("Clear")
     origin = origin_of(zolt)
     depth = 3
-    dialog, = run_command(zolt, "Demo", str(depth))
-    expect_prompt(dialog, *DEMO)
+    run_demo(zolt, depth)
     expect_whole_figure_then_cleared(zolt, origin, depth, os.path.join(out, "wine-demo.png"),
                                      os.path.join(out, "wine-demo-cleared.png"))
 
