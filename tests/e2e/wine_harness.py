@@ -40,18 +40,44 @@ class WineDesktop(Desktop):
     def wine(self, *args, seconds=180, capture=True):
         return run(["wine", *args], seconds=seconds, env=self.env, capture=capture)
 
-    # The installer's service stays running after msiexec and would hold captured pipes open.
-    # An install takes a second or two; one that never ends leaves its log, its processes
-    # and the screen for the message, so the row's failure says where it stopped.
+    # The installer's service stays running after msiexec and would hold captured pipes open,
+    # so what msiexec prints goes to a file. An install takes a second or two. Wine's msiexec
+    # was seen to crash now and then in a fresh prefix before it wrote a line of its log, a
+    # fault of Wine's and not of the package: an install that fails is said with what msiexec
+    # printed and made once more, and one that fails twice fails the desktop.
     def install(self):
-        try:
-            self.wine("msiexec", "/i", self.msi, "/qn", "/l*v", r"C:\install.log",
-                      capture=False)
-        except subprocess.TimeoutExpired as stuck:
-            self.screenshot(os.path.join(self.workdir, "install-stuck.png"))
-            raise AssertionError(f"{' '.join(stuck.cmd)} did not end within {stuck.timeout:.0f}"
-                                 f" s; Wine's processes:\n{self._wine_processes()}\n"
-                                 f"the end of its log:\n{self._install_log_end()}") from None
+        failed = self._msiexec("/i")
+        if failed:
+            print(f"{failed}\ninstalling once more", flush=True)
+            failed = self._msiexec("/i")
+        assert not failed, failed
+
+    def uninstall(self):
+        failed = self._msiexec("/x")
+        assert not failed, failed
+
+    def _msiexec(self, action, seconds=180):
+        """Runs msiexec `action` on the package; None once it has ended well, else what it
+        printed and logged."""
+        output = os.path.join(self.workdir, "msiexec.txt")
+        command = ["wine", "msiexec", action, self.msi, "/qn", "/l*v", r"C:\install.log"]
+        with open(output, "wb") as printed:
+            try:
+                ended = subprocess.run(command, stdout=printed, stderr=subprocess.STDOUT,
+                                       env=self.env, timeout=seconds)
+            except subprocess.TimeoutExpired:
+                self.screenshot(os.path.join(self.workdir, "install-stuck.png"))
+                raise AssertionError(
+                    f"{' '.join(command)} did not end within {seconds} s; Wine's processes:\n"
+                    f"{self._wine_processes()}\nthe end of its log:\n"
+                    f"{self._install_log_end()}") from None
+        with open(output, encoding="utf-8", errors="replace") as printed:
+            text = printed.read()[-4000:]
+        # A program that crashed under Wine may still end with 0.
+        if ended.returncode == 0 and "Unhandled exception" not in text:
+            return None
+        return (f"{' '.join(command)} ended with {ended.returncode}; it printed:\n{text}\n"
+                f"the end of its log:\n{self._install_log_end()}")
 
     def _wine_processes(self):
         listing = subprocess.run(["ps", "-eo", "pid,etime,stat,args"], capture_output=True,
@@ -66,9 +92,6 @@ class WineDesktop(Desktop):
             return f"none ({error})"
         text = raw.decode("utf-16" if raw.startswith(b"\xff\xfe") else "utf-8", "replace")
         return "\n".join(text.splitlines()[-lines:])
-
-    def uninstall(self):
-        self.wine("msiexec", "/x", self.msi, "/qn", capture=False)
 
     def drive_c(self, *parts):
         return os.path.join(self.prefix, "drive_c", *parts)

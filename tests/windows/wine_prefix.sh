@@ -12,5 +12,10 @@ wine_prefix_create() {
   timeout 60 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ \
     /d 'Liberation Sans' /f >/dev/null 2>&1 || return 1
   timeout 120 wineserver --wait || return 1
+  # A program that crashes ends at once with its backtrace on its error output, rather than
+  # behind Wine's crash dialog, which waits for a click nobody gives.
+  timeout 60 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD \
+    /d 0 /f >/dev/null 2>&1 || return 1
+  timeout 120 wineserver --wait || return 1
   wineserver --persistent
 }
