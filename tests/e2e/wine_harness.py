@@ -9,8 +9,10 @@ Wine prefix.
 
 import os
 import re
+import shutil
 import subprocess
 
+import short_folders
 from harness import CONVERT, Desktop, Zolt, run, wait_until, window_rect
 from protocol import Message, Prompt
 from window import ACTIVE_COLOUR, CAPTION, fitted
@@ -25,8 +27,12 @@ class WineDesktop(Desktop):
 
     def __init__(self, workdir, msi):
         super().__init__(workdir)
-        self.msi = os.path.abspath(msi)
-        self.prefix = os.path.join(self.workdir, "prefix")
+        # Wine's msiexec crashed opening the package when the prefix and the package lay in a
+        # clone of a long path: both sit in a short folder of their own, the package copied
+        # into drive C: as a user's download would be.
+        self.prefix = os.path.join(short_folders.short_folder("wine"), "prefix")
+        self.package = os.path.abspath(msi)
+        self.msi = None  # the package's copy in the prefix, as Wine names it
 
     def start(self):
         super().start()
@@ -35,21 +41,17 @@ class WineDesktop(Desktop):
         # The wineserver it leaves running would hold captured pipes open.
         run(["bash", "-c", f'source "{script}" && wine_prefix_create "$0"', self.prefix],
             seconds=600, env=self.env, capture=False)
+        shutil.copy(self.package, self.drive_c("zolt.msi"))
+        self.msi = r"C:\zolt.msi"
         self.install()
 
     def wine(self, *args, seconds=180, capture=True):
         return run(["wine", *args], seconds=seconds, env=self.env, capture=capture)
 
     # The installer's service stays running after msiexec and would hold captured pipes open,
-    # so what msiexec prints goes to a file. An install takes a second or two. Wine's msiexec
-    # was seen to crash now and then in a fresh prefix before it wrote a line of its log, a
-    # fault of Wine's and not of the package: an install that fails is said with what msiexec
-    # printed and made once more, and one that fails twice fails the desktop.
+    # so what msiexec prints goes to a file.
     def install(self):
         failed = self._msiexec("/i")
-        if failed:
-            print(f"{failed}\ninstalling once more", flush=True)
-            failed = self._msiexec("/i")
         assert not failed, failed
 
     def uninstall(self):
@@ -108,6 +110,7 @@ class WineDesktop(Desktop):
             run(["wineserver", "--kill"], seconds=30, env=self.env)
         except Exception:
             pass  # no server was running
+        short_folders.remove(os.path.dirname(self.prefix))
         super().stop()
 
 
