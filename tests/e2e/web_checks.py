@@ -200,19 +200,22 @@ def cached_files(zolt):
     return zolt.js_async(CACHED_FILES)
 
 
-def settled_cache(zolt):
+def settled_cache(zolt, build=None):
     """Waits until the browser has settled on one build, installed, active and alone in the
-    caches, and returns its cache as cached_files() gives it."""
+    caches, and on `build` (a cache's name) where one is given; returns its cache as
+    cached_files() gives it."""
+    def settled():
+        return zolt.js_async(SETTLED) and (build is None or cached_files(zolt)[0][0] == build)
     try:
-        wait_until("one build installed, active and alone in the caches",
-                   lambda: zolt.js_async(SETTLED), INSTALL_SECONDS,
-                   interval=0.5)
+        wait_until(f"one build{' ' + build if build else ''} installed, active and alone in "
+                   "the caches", settled, INSTALL_SECONDS, interval=0.5)
     except StepTimeout:
         raise AssertionError(f"the caches are {cached_files(zolt)}; "
                              f"{worker_state(zolt)}") from None
     return cached_files(zolt)
 
 
+@row_with(seconds=INSTALL_SECONDS * 2 + 30)  # two installs' waits, then the load offline
 def offline_after_cache_emptied(zolt, out):
     """The browser empties the page's cache, as one short of room may: the next load, online,
     fills it again, and the page works offline after that."""
@@ -221,30 +224,24 @@ def offline_after_cache_emptied(zolt, out):
     wait_worker(zolt)
     looked_for_build(zolt)
     # The row before may leave the browser on another build than the server's, and this load
-    # install the server's: the cache to empty is the one of the build the browser settles on.
-    whole = settled_cache(zolt)
+    # install the server's. Chromium was seen to keep that one waiting for minutes beside the
+    # old one once the old one's cache had been emptied and filled again, and a reload offline
+    # then never ended: the row starts from the server's build alone.
+    whole = settled_cache(zolt, zolt.js_async(SERVER_BUILD))
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
-    # The reload's look may install the server's build too. Chromium may keep that one
-    # waiting beside the refilled one for minutes: the old worker stays active, the page
-    # works offline, and the next load takes the new build over. Every cache left whole, of
-    # either build, is the cache filled again.
-    builds = {whole[0][0], zolt.js_async(SERVER_BUILD)}
-    count = whole[0][1]
     seen = []
 
     def refilled():
         seen.append(cached_files(zolt))
-        caches = seen[-1]
-        return (isinstance(caches, list) and bool(caches) and
-                all(name in builds and files == count for name, files in caches))
+        return seen[-1] == whole
     # The load's worker fetches and checks the build's files again, as an install does.
     try:
         wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
     except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not those of {sorted(builds)} "
-                             f"with {count} files each; {worker_state(zolt)}") from None
+        raise AssertionError(f"the caches are {seen[-1:]}, not {whole}; "
+                             f"{worker_state(zolt)}") from None
     runs_offline(zolt, server, server.start)
 
 
