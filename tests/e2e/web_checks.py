@@ -215,7 +215,7 @@ def settled_cache(zolt, build=None):
     return cached_files(zolt)
 
 
-@row_with(seconds=INSTALL_SECONDS * 2 + 30)  # two installs' waits, then the load offline
+@row_with(seconds=INSTALL_SECONDS * 3 + 30)  # the settling's, the fallback's and the refill's waits, then the load offline
 def offline_after_cache_emptied(zolt, out):
     """The browser empties the page's cache, as one short of room may: the next load, online,
     fills it again, and the page works offline after that."""
@@ -226,22 +226,32 @@ def offline_after_cache_emptied(zolt, out):
     # The row before may leave the browser on another build than the server's, and this load
     # install the server's. Chromium was seen to keep that one waiting for minutes beside the
     # old one once the old one's cache had been emptied and filled again, and a reload offline
-    # then never ended: the row starts from the server's build alone.
-    whole = settled_cache(zolt, zolt.js_async(SERVER_BUILD))
+    # then never ended: the row starts from the server's build alone where the browser takes
+    # it over (Firefox stays on the build it has until a later look).
+    server_build = zolt.js_async(SERVER_BUILD)
+    try:
+        whole = settled_cache(zolt, server_build)
+    except AssertionError:
+        whole = settled_cache(zolt)
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
     looked_for_build(zolt)
+    # Every cache left whole, of either build, is the cache filled again.
+    builds = {whole[0][0], server_build}
+    count = whole[0][1]
     seen = []
 
     def refilled():
         seen.append(cached_files(zolt))
-        return seen[-1] == whole
+        caches = seen[-1]
+        return (isinstance(caches, list) and bool(caches) and
+                all(name in builds and files == count for name, files in caches))
     # The load's worker fetches and checks the build's files again, as an install does.
     try:
         wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
     except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not {whole}; "
-                             f"{worker_state(zolt)}") from None
+        raise AssertionError(f"the caches are {seen[-1:]}, not those of {sorted(builds)} "
+                             f"with {count} files each; {worker_state(zolt)}") from None
     runs_offline(zolt, server, server.start)
 
 
