@@ -6,8 +6,11 @@ rows. What a harness can show only on some front ends is a capability, which a r
 by name: zolt.needs(name) skips the row where the harness lacks it (skipping.skip), and
 zolt.has(name) tells a row that only adds a check."""
 
+import os
 from dataclasses import dataclass
 from typing import Optional, Protocol
+
+from skipping import skip
 
 
 @dataclass(frozen=True)
@@ -100,3 +103,27 @@ CAPABILITIES = {
     "unshared": "nothing else runs on the machine beside the row (ZOLT_UNSHARED=1), so that "
                 "the seconds it gives the page are as a user's own device gives them",
 }
+
+# What the run gives every row, whatever front end it drives, and how a run says it does.
+RUN_CAPABILITIES = {"unshared": "ZOLT_UNSHARED"}
+
+
+def run_capabilities():
+    return frozenset(name for name, variable in RUN_CAPABILITIES.items()
+                     if os.environ.get(variable) == "1")
+
+
+class Capable:
+    """A harness's answer to its rows about its front end's `capabilities` and the run's:
+    needs() skips the row without one, has() lets a row add a check."""
+
+    capabilities = frozenset()
+
+    def needs(self, capability):
+        if not self.has(capability):
+            whose = "this run" if capability in RUN_CAPABILITIES else self.name
+            skip(f"{whose} has no {capability!r}: {CAPABILITIES[capability]}")
+
+    def has(self, capability):
+        assert capability in CAPABILITIES, f"no capability {capability!r}"
+        return capability in self.capabilities or capability in run_capabilities()

@@ -15,8 +15,7 @@ import re
 import time
 
 from harness import Desktop, StepTimeout, Zolt
-from protocol import CAPABILITIES
-from skipping import skip
+from protocol import Capable
 from tree import texts_below
 from waiting import wait_until
 from window import PANE_NAME, TAB_ORDER
@@ -24,18 +23,6 @@ from window import PANE_NAME, TAB_ORDER
 READY = "Screen reader on."
 START_SECONDS = 20  # Orca needs about 3 s on an idle machine
 SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
-
-class Capable:
-    """What a harness under Orca tells its rows of its `capabilities`, as protocol.py's
-    harnesses do: needs() skips the row without one, has() lets a row add a check."""
-
-    def needs(self, capability):
-        if not self.has(capability):
-            skip(f"{self.name} has no {capability!r}: {CAPABILITIES[capability]}")
-
-    def has(self, capability):
-        assert capability in CAPABILITIES, f"no capability {capability!r}"
-        return capability in self.capabilities
 
 # Orca buffers its debug file; a customisation, loaded at its start, makes it write each line.
 _CUSTOMISATION = """from orca import debug

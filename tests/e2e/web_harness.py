@@ -8,10 +8,9 @@ program is one load of the page, which ends with "Ende" or with the next load.
 import json
 import os
 
-from skipping import skip
 from waiting import StepTimeout, wait_until
 from web_browsers import BROWSERS
-from protocol import CAPABILITIES, Message, Prompt
+from protocol import Capable, Message, Prompt
 from web_protocol import PROBLEMS, BrowserError
 from web_server import PageServer
 from window import SCREEN
@@ -82,7 +81,7 @@ def _lines(text):
     return text.replace("\r\n", "\n").replace("\r", "\n").rstrip("\n").split("\n")
 
 
-class WebZolt:
+class WebZolt(Capable):
     """One load of the page in the desktop's browser."""
 
     report_source = "the page reported problems"
@@ -94,17 +93,13 @@ class WebZolt:
         self.browser = desktop.browser
         self.problems = []
 
-    def needs(self, capability):
-        """Skips the row unless the browser has `capability` (web_protocol.CAPABILITIES)."""
-        if not self.has(capability):
-            whose = "this run" if capability == "unshared" else self.browser.name
-            skip(f"{whose} has no {capability!r}: {CAPABILITIES[capability]}")
+    @property
+    def name(self):
+        return self.browser.name
 
-    def has(self, capability):
-        assert capability in CAPABILITIES, f"no capability {capability!r}"
-        if capability == "unshared":  # a property of the run, not of the browser
-            return os.environ.get("ZOLT_UNSHARED") == "1"
-        return capability in self.browser.capabilities
+    @property
+    def capabilities(self):
+        return self.browser.capabilities
 
     # --- the run -------------------------------------------------------------------------
 

@@ -20,6 +20,7 @@ from window import ACTIVE_COLOUR, CAPTION, fitted
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 WINE = {"WINEARCH": "win64", "WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 INSTALLED = r"C:\Program Files\ZOLT\zolt.exe"
+PACKAGE = "zolt.msi"  # the package's copy in drive C:, as Wine names it C:\zolt.msi
 
 
 class WineDesktop(Desktop):
@@ -32,7 +33,6 @@ class WineDesktop(Desktop):
         # into drive C: as a user's download would be.
         self.prefix = os.path.join(short_folders.short_folder("wine"), "prefix")
         self.package = os.path.abspath(msi)
-        self.msi = None  # the package's copy in the prefix, as Wine names it
 
     def start(self):
         super().start()
@@ -41,8 +41,7 @@ class WineDesktop(Desktop):
         # The wineserver it leaves running would hold captured pipes open.
         run(["bash", "-c", f'source "{script}" && wine_prefix_create "$0"', self.prefix],
             seconds=600, env=self.env, capture=False)
-        shutil.copy(self.package, self.drive_c("zolt.msi"))
-        self.msi = r"C:\zolt.msi"
+        shutil.copy(self.package, self.drive_c(PACKAGE))
         self.install()
 
     def wine(self, *args, seconds=180, capture=True):
@@ -62,7 +61,7 @@ class WineDesktop(Desktop):
         """Runs msiexec `action` on the package; None once it has ended well, else what it
         printed and logged."""
         output = os.path.join(self.workdir, "msiexec.txt")
-        command = ["wine", "msiexec", action, self.msi, "/qn", "/l*v", r"C:\install.log"]
+        command = ["wine", "msiexec", action, "C:\\" + PACKAGE, "/qn", "/l*v", r"C:\install.log"]
         with open(output, "wb") as printed:
             try:
                 ended = subprocess.run(command, stdout=printed, stderr=subprocess.STDOUT,
