@@ -48,10 +48,10 @@ def write_preferences(profile, preferences):
 
 class Firefox:
     name = "firefox"
-    # Firefox hears the page's console, runs scripts before the page's own and resolves
-    # names by a preference; its BiDi emulates no mobile viewport and no touch, and has no
-    # command for the HTTP cache.
-    capabilities = frozenset({"console", "early_scripts", "names"})
+    # Firefox hears the page's console, runs scripts before the page's own, resolves names by
+    # a preference and starts again on the profile it had; its BiDi emulates no mobile
+    # viewport and no touch, and has no command for the HTTP cache.
+    capabilities = frozenset({"console", "early_scripts", "names", "kept_profile"})
     policy_logged_as = "Content-Security-Policy"
 
     def __init__(self, workdir, resolve=None, authorities=()):
@@ -61,6 +61,9 @@ class Firefox:
         self.workdir = workdir
         self.resolve = resolve or {}
         self.authorities = list(authorities)
+        # A folder for the browser's profile in place of the workdir's own, kept from one
+        # start to the next as the workdir's is.
+        self.profile = None
         self.process = None
         self.bidi = None
         self.context = None
@@ -97,7 +100,7 @@ class Firefox:
         return self
 
     def _profile(self):
-        profile = os.path.join(self.workdir, "profile")
+        profile = self.profile or os.path.join(self.workdir, "profile")
         write_preferences(profile, {"network.dns.localDomains": ",".join(self.resolve)}
                           if self.resolve else {})
         if self.authorities:

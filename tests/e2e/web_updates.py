@@ -200,8 +200,8 @@ def update_row(name, host_of, only_some_cached=False):
 
 
 def end_visit(zolt):
-    """Ends a visit as a user does who closes the browser: Chromium quits, its profile kept
-    for the next visit."""
+    """Ends a visit as a user does who closes the browser: it quits, its profile kept for
+    the next visit."""
     browser = zolt.browser
     browser.stop()
     browser.start()
