@@ -200,22 +200,20 @@ def cached_files(zolt):
     return zolt.js_async(CACHED_FILES)
 
 
-def settled_cache(zolt, build=None):
+def settled_cache(zolt):
     """Waits until the browser has settled on one build, installed, active and alone in the
-    caches, and on `build` (a cache's name) where one is given; returns its cache as
-    cached_files() gives it."""
-    def settled():
-        return zolt.js_async(SETTLED) and (build is None or cached_files(zolt)[0][0] == build)
+    caches; returns its cache as cached_files() gives it."""
     try:
-        wait_until(f"one build{' ' + build if build else ''} installed, active and alone in "
-                   "the caches", settled, INSTALL_SECONDS, interval=0.5)
+        wait_until("one build installed, active and alone in the caches",
+                   lambda: zolt.js_async(SETTLED), INSTALL_SECONDS, interval=0.5)
     except StepTimeout:
         raise AssertionError(f"the caches are {cached_files(zolt)}; "
                              f"{worker_state(zolt)}") from None
     return cached_files(zolt)
 
 
-@row_with(seconds=INSTALL_SECONDS * 3 + 30)  # the settling's, the fallback's and the refill's waits, then the load offline
+# Two settlings' waits and the refill's, then the load offline.
+@row_with(seconds=INSTALL_SECONDS * 3 + 30)
 def offline_after_cache_emptied(zolt, out):
     """The browser empties the page's cache, as one short of room may: the next load, online,
     fills it again, and the page works offline after that."""
@@ -223,15 +221,18 @@ def offline_after_cache_emptied(zolt, out):
     zolt.start()
     wait_worker(zolt)
     looked_for_build(zolt)
-    # The row before may leave the browser on another build than the server's, and this load
+    # The row before may leave the browser on another build than the server's, and a look
     # install the server's. Chromium was seen to keep that one waiting for minutes beside the
     # old one once the old one's cache had been emptied and filled again, and a reload offline
     # then never ended: the row starts from the server's build alone where the browser takes
-    # it over (Firefox stays on the build it has until a later look).
+    # it over. Once a load's look has ended, a build it found is installing or waiting, so a
+    # settled browser on another build found none; one more look gives it the chance (Firefox
+    # stays on the build it has).
     server_build = zolt.js_async(SERVER_BUILD)
-    try:
-        whole = settled_cache(zolt, server_build)
-    except AssertionError:
+    whole = settled_cache(zolt)
+    if whole[0][0] != server_build:
+        zolt.reload()
+        looked_for_build(zolt)
         whole = settled_cache(zolt)
     assert zolt.js_async(EMPTY_CACHES) is True, "the caches stayed"
     zolt.reload()
