@@ -24,11 +24,9 @@ READY = "Screen reader on."
 START_SECONDS = 20  # Orca needs about 3 s on an idle machine
 SAY_SECONDS = 15  # Orca falls behind on a busy machine, and catches up
 
-# Orca buffers its debug file; a customisation, loaded at its start, makes it write each line.
-_CUSTOMISATION = """from orca import debug
-if debug.debugFile is not None:
-    debug.debugFile.reconfigure(line_buffering=True)
-"""
+# Loaded by Orca as it starts: its debug file written line by line, and no end of a message
+# lost to the speech client.
+_CUSTOMISATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_customisation.py")
 # No sound card here: the dummy module speaks nothing, and libao's null driver plays it.
 _SPEECHD_CONF = """AudioOutputMethod "libao"
 AddModule "dummy" "sd_dummy" ""
@@ -196,7 +194,9 @@ class Orca:
     def _write_home(self):
         data = os.path.join(self.home, ".local", "share")
         config = os.path.join(self.home, ".config")
-        files = {os.path.join(data, "orca", "orca-customizations.py"): _CUSTOMISATION,
+        with open(_CUSTOMISATION, encoding="utf-8") as customisation:
+            customised = customisation.read()
+        files = {os.path.join(data, "orca", "orca-customizations.py"): customised,
                  os.path.join(config, "speech-dispatcher", "speechd.conf"): _SPEECHD_CONF,
                  os.path.join(self.home, ".libao"): "default_driver=null\n"}
         for path, text in files.items():
