@@ -168,9 +168,20 @@ def prompt_said(zolt, mark, prompt):
     assert (shown.title, [normal(label) for label in shown.labels or []]) == \
         (prompt.caption, [normal(question)]), f"the program asks {shown!r}"
     wait_said(zolt, f"{prompt.caption} dialog", mark)
-    wait_said(zolt, question, mark)
-    wait_said(zolt, prompt.suggested, mark)
+    asked = wait_said(zolt, question, mark)
+    # With the field, after its question, not only as an echo of the text put into it while
+    # the prompt opened: that echo is lost when it arrives as the previous dialog closes.
+    zolt.desktop.orca.wait_for_match(
+        lambda said: says_after(normal(said), normal(question), prompt.suggested), asked - 1,
+        SAY_SECONDS, f"Orca did not say the suggestion {prompt.suggested!r} after the question")
     return zolt.desktop.orca.mark()
+
+
+def says_after(said, question, word):
+    """Whether `said` holds `word` as a word of its own, after `question` if it holds that."""
+    asked_at = said.find(question)
+    rest = said[asked_at + len(question):] if asked_at >= 0 else said
+    return re.search(rf"(?<![\w.]){re.escape(word)}(?!\w)", rest) is not None
 
 
 def answer_once_said(zolt, mark, prompt, answer):

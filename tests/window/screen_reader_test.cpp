@@ -1,6 +1,8 @@
 // What the window gives a screen reader, through Qt's accessibility interfaces: the pane's
 // name, each report and each step of the demo as a notification, the focus left alone.
 #include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +29,32 @@ class ScreenReaderTest : public QObject {
     QCOMPARE(Accessible(form_->RichEdit1())->text(QAccessible::Name), QString("Ausgabe"));
     QCOMPARE(Accessible(form_.get())->text(QAccessible::Name),
              QString("ZOLT, Rekursive Algorithmen"));
+  }
+
+  // Orca splits the field's line by its runs of text attributes before it speaks it; an empty
+  // run left the suggestion out of the field's announcement.
+  void thePromptsFieldGivesItsQuestionAndItsWholeSuggestionAsOneRun() {
+    QString name, value, line;
+    int run_start = -1, run_end = -1, selection_start = -1, selection_end = -1;
+    script_->before_answer = [&] {
+      QAccessibleInterface* field =
+          Accessible(QApplication::activeModalWidget()->findChild<QLineEdit*>());
+      QAccessibleTextInterface* text = field->textInterface();
+      name = field->text(QAccessible::Name);
+      value = field->text(QAccessible::Value);
+      text->attributes(0, &run_start, &run_end);
+      int line_start = 0, line_end = 0;
+      line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &line_start,
+                                &line_end);
+      text->selection(0, &selection_start, &selection_end);
+    };
+    script_->PressEnter();
+    QTest::mouseClick(form_->Button(3), Qt::LeftButton);
+    QCOMPARE(name, QString("Zahlen von 1 bis 1000"));
+    QCOMPARE(value, QString("10"));
+    QCOMPARE(line, QString("10"));
+    QCOMPARE(std::pair(run_start, run_end), std::pair(0, 2));
+    QCOMPARE(std::pair(selection_start, selection_end), std::pair(0, 2));
   }
 
   void aReportIsSaidAsANotificationAndTheFocusStaysOnItsButton() {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "ui/qt/line_edit_accessible.h"
 #include "ui/qt/screen_centre.h"
 #include "ui/qt/title_measure.h"
 
@@ -28,6 +29,7 @@ void FitCaption(QInputDialog& dialog, const QString& caption) {
 
 QString InputBox(QWidget* parent, const QString& caption, const QString& prompt,
                  const QString& default_text) {
+  InstallLineEditAccessible();
   QInputDialog dialog(parent);
   dialog.setInputMode(QInputDialog::TextInput);
   dialog.setWindowTitle(caption);
