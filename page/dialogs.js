@@ -83,7 +83,18 @@ for (const dialog of dialogs) {
 // and opened again in one task, as a command's second prompt does, kept the focus in the same
 // field to its eyes, and the second prompt was heard as its suggestion alone. So a dialog
 // opens only once a frame has shown the focus back on the opener of the one before.
+//
+// Orca then takes focus events that reach it together as one: with the next dialog only a
+// frame behind, it skipped the opener's focus, put its own into the new dialog as the dialog
+// appeared, and announced neither the dialog's caption nor a message box's text. A pause
+// after the frame lets it hear the opener first; no one sees a tenth of a second between two
+// dialogs.
+const OPENER_HEARD_MS = 100;
 let closedFrame = Promise.resolve();
+
+function openerHeard() {
+  return afterNextPaint().then(() => new Promise((heard) => setTimeout(heard, OPENER_HEARD_MS)));
+}
 
 // Opens `dialog` and resolves with its return value once it has closed: "ok" when its OK
 // button closed it, "" when Esc, "Abbrechen" or the browser did.
@@ -97,7 +108,7 @@ async function openModal(dialog, focusWithin) {
       () => {
         backdrop.hidden = true;
         if (before instanceof HTMLElement && before.isConnected) before.focus();
-        closedFrame = afterNextPaint();
+        closedFrame = openerHeard();
         resolve(dialog.returnValue);
       },
       { once: true },
