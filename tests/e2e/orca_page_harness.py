@@ -76,13 +76,8 @@ class BrowserDesktop(ScreenReaderDesktop):
     def launch(self):
         """Starts the browser with the page: returns its process."""
         profile = os.path.join(self.workdir, f"{self.browser.name}-profile")
-        # Orca, when the browser keeps every core busy, falls behind and handles a burst of
-        # focus events as one: the stop on the opener between two dialogs is skipped, and the
-        # second dialog is not announced. A screen reader must not wait on the program it
-        # reads, so the browser yields the cores to it.
         self.browser_process = self._spawn(
-            ["nice", "-n", "10", *self.browser.command(profile, self.server.url)],
-            f"{self.browser.name}.log",
+            self.browser.command(profile, self.server.url), f"{self.browser.name}.log",
             {"LANG": "de_DE.UTF-8", "LANGUAGE": "de_DE", "LC_ALL": "",
              **self.browser.environment})
         return self.browser_process
