@@ -34,8 +34,13 @@ class ScreenReaderTest : public QObject {
   // Orca splits the field's line by its runs of text attributes before it speaks it; an empty
   // run left the suggestion out of the field's announcement.
   void thePromptsFieldGivesItsQuestionAndItsWholeSuggestionAsOneRun() {
-    QString name, value, line;
-    int run_start = -1, run_end = -1, selection_start = -1, selection_end = -1;
+    QString name;
+    QString value;
+    QString line;
+    int run_start = -1;
+    int run_end = -1;
+    int selection_start = -1;
+    int selection_end = -1;
     script_->before_answer = [&] {
       QAccessibleInterface* field =
           Accessible(QApplication::activeModalWidget()->findChild<QLineEdit*>());
@@ -43,7 +48,8 @@ class ScreenReaderTest : public QObject {
       name = field->text(QAccessible::Name);
       value = field->text(QAccessible::Value);
       text->attributes(0, &run_start, &run_end);
-      int line_start = 0, line_end = 0;
+      int line_start = 0;
+      int line_end = 0;
       line = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &line_start,
                                 &line_end);
       text->selection(0, &selection_start, &selection_end);

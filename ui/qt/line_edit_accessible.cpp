@@ -77,7 +77,7 @@ class LineEditAccessible : public QAccessibleWidget,
   void replaceText(int start, int end, const QString& text) override { Replace(start, end, text); }
 
  private:
-  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+  QLineEdit* Edit() const { return qobject_cast<QLineEdit*>(widget()); }
   // A password's characters are not for reading out.
   QString Readable() const {
     return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : QString();
@@ -100,7 +100,7 @@ QRect LineEditAccessible::characterRect(int offset) const {
   const int left = caret.x() + metrics.horizontalAdvance(shown.left(offset)) - caret_x;
   const QRect local(left, caret.y(), metrics.horizontalAdvance(shown.mid(offset, 1)),
                     caret.height());
-  return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+  return {Edit()->mapToGlobal(local.topLeft()), local.size()};
 }
 
 QAccessibleInterface* LineEditFactory(const QString& class_name, QObject* object) {
