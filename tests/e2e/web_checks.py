@@ -73,12 +73,27 @@ def fits_every_view(zolt, out):
 INSTALL_SECONDS = 90
 
 
+# The caches, once the page's registration has an active worker that has activated:
+# `ready` resolves as soon as one is activating, and until it has activated the browser holds
+# every request of the page for it. What the worker is doing instead, when the bound is over.
+ACTIVATED_CACHES = """
+const [seconds, done] = [arguments[0], arguments[arguments.length - 1]];
+navigator.serviceWorker.ready.then(async (registration) => {
+    const worker = registration.active;
+    const activated = new Promise((resolve) => {
+        const settled = () => worker.state !== 'activating' && resolve(true);
+        worker.addEventListener('statechange', settled);
+        settled();
+    });
+    const over = new Promise((resolve) => setTimeout(resolve, seconds * 1000, false));
+    done(await Promise.race([activated, over]) ? await caches.keys()
+         : `the worker still ${worker.state} after ${seconds} s`);
+}).catch((e) => done('no service worker: ' + e));"""
+
+
 def wait_worker(zolt, seconds=30):
-    """Waits until the page's service worker is active and has the page's files cached."""
-    return zolt.js_async("""
-        const done = arguments[arguments.length - 1];
-        navigator.serviceWorker.ready.then(async () => done(await caches.keys()))
-            .catch((e) => done('no service worker: ' + e));""", seconds=seconds)
+    """Waits until the page's service worker has activated; returns the caches it left."""
+    return zolt.js_async(ACTIVATED_CACHES, seconds, seconds=seconds + 5)
 
 
 def worker_state(zolt):
@@ -89,13 +104,15 @@ def worker_state(zolt):
         const named = (w) => w ? w.state : 'none';
         const asked = (r) => r.update().then(() => `found ${named(r.installing)}`,
                                               (e) => `failed: ${e}`);
-        Promise.all([navigator.serviceWorker.getRegistration(),
-                     fetch('sw.js', {cache: 'no-store'}).then((r) => r.text())])
+        // A worker that never finishes activating holds the fetch: 5 s are room for its answer.
+        const script = Promise.race([fetch('sw.js', {cache: 'no-store'}).then((r) => r.text()),
+            new Promise((resolve) => setTimeout(resolve, 5000, 'no answer within 5 s'))]);
+        Promise.all([navigator.serviceWorker.getRegistration(), script])
             .then(async ([r, script]) => done(r ? `installing ${named(r.installing)}, ` +
                 `waiting ${named(r.waiting)}, active ${named(r.active)}, the page ` +
                 `${navigator.serviceWorker.controller ? '' : 'not '}controlled; the ` +
-                `server's worker: ${script.match(/zolt-[0-9a-f]+/)}; asked for an update ` +
-                `now, the browser ${await asked(r)}` : 'no registration'),
+                `server's worker: ${script.match(/zolt-[0-9a-f]+|no answer.*/)}; asked for ` +
+                `an update now, the browser ${await asked(r)}` : 'no registration'),
                   (e) => done(String(e)));""")
 
 
@@ -371,6 +388,46 @@ def axe_finds_nothing(zolt, out):
         "return document.getElementById('message-box').open"), 10)
     expect_no_violation(zolt, "in a message box")
     zolt.message()
+
+
+# Every file of the page's cache moved into a cache of another build's name, the page's own
+# deleted: what a load finds when a newer build's worker has deleted the cache of the one
+# still answering it. Gives the caches left.
+OWN_CACHE_MOVED = """
+const done = arguments[arguments.length - 1];
+(async () => {
+    const [own] = await caches.keys();
+    const [from, to] = [await caches.open(own), await caches.open('zolt-another-build')];
+    for (const request of await from.keys()) await to.put(request, await from.match(request));
+    await caches.delete(own);
+    return caches.keys();
+})().then(done, (e) => done(String(e)));"""
+OTHER_CACHE_DELETED = """
+const done = arguments[arguments.length - 1];
+caches.delete('zolt-another-build').then(done, (e) => done(String(e)));"""
+
+
+@row_with(seconds=INSTALL_SECONDS * 2 + 30)
+def offline_from_another_builds_cache(zolt, out):
+    """With its worker's own cache gone and another build's whole, the page loads and runs
+    offline from that one; online again, its own cache is filled again."""
+    server = zolt.desktop.server
+    zolt.start()
+    whole = settled_cache(zolt)
+    assert zolt.js_async(OWN_CACHE_MOVED) == ["zolt-another-build"], "the cache stayed"
+    runs_offline(zolt, server, server.start)
+    zolt.reload()
+    looked_for_build(zolt)
+    assert zolt.js_async(OTHER_CACHE_DELETED) is True, "the other build's cache stayed"
+    seen = []
+
+    def refilled():
+        seen.append(cached_files(zolt))
+        return seen[-1] == whole
+    try:
+        wait_until("the page's own cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
+    except StepTimeout:
+        raise AssertionError(f"the caches are {seen[-1:]}, not {whole}") from None
 
 
 def new_build(page, marker):

@@ -19,7 +19,8 @@ from shared_rows import (clear, ggt, hanoi_3, konvert, permutationen_3,  # noqa:
 from table import command_line, outcome, run_table  # noqa: E402
 from web_browsers import BROWSERS  # noqa: E402
 from web_checks import (axe_finds_nothing, english_separator, fits_every_view,  # noqa: E402
-                        offline_after_cache_emptied, policy_holds, safe_from_markup,
+                        offline_after_cache_emptied, offline_from_another_builds_cache,
+                        policy_holds, safe_from_markup,
                         single_file, works_offline)
 from web_harness import WebDesktop, WebZolt  # noqa: E402
 from web_failures import FAILURE_ROWS  # noqa: E402
@@ -35,7 +36,8 @@ TABLE = [fits_every_view, tab_order, summe_1000, summe_fallback, summe_cancelled
          potenz, english_separator, ggt, fehler_abbruch, unhandled_failure, permutationen_3,
          permutationen_8, hanoi_3, konvert, rekonvert, clear, demo_figure, demo_with_summe,
          prompts_whole, dialog_keeps_the_keys, safe_from_markup, policy_holds,
-         axe_finds_nothing, monkey, works_offline, offline_after_cache_emptied, update_arrives,
+         axe_finds_nothing, monkey, works_offline, offline_after_cache_emptied,
+         offline_from_another_builds_cache, update_arrives,
          update_arrives_over_some_cached, update_arrives_on_short_visits, single_file,
          fits_every_tablet, prompt_focused_in_tap, *PHONE_ROWS, *FAILURE_ROWS, ende_during_demo,
          ende]
