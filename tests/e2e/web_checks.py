@@ -154,22 +154,17 @@ def works_offline(zolt, out):
     build = new_build(page, marker)
     cached = runs_offline(zolt, server, lambda: server.start(build))
     try:
-        seen = []
         # The visit has the browser look for a new worker. Until that one is active the old one
         # serves every request of the page, and a visit each half second would keep it busy
         # enough to put off the new one's activation, so the row only watches from here.
         zolt.reload()
         looked_for_build(zolt)
 
-        # The message says what the browser holds when the bound is over.
-        def replaced():
-            seen.append(wait_worker(zolt))
-            return isinstance(seen[-1], list) and seen[-1] and not set(seen[-1]) & set(cached)
-        try:
-            wait_until("the old cache replaced", replaced, INSTALL_SECONDS, interval=0.5)
-        except StepTimeout:
-            raise AssertionError(f"the caches {cached} are now {seen[-1:]}; "
-                                 f"{worker_state(zolt)}") from None
+        wait_for_caches(
+            "the old cache replaced", lambda: wait_worker(zolt),
+            lambda caches: isinstance(caches, list) and caches and not set(caches) & set(cached),
+            lambda seen: f"the caches {cached} are now {seen}; {worker_state(zolt)}",
+            interval=0.5)
         zolt.reload()
         looked_for_build(zolt)
         markup = zolt.js_async("""
@@ -217,6 +212,20 @@ def cached_files(zolt):
     return zolt.js_async(CACHED_FILES)
 
 
+def wait_for_caches(what, read, wanted, failure, interval=0.2):
+    """Reads the caches with read() until wanted() holds for them; once INSTALL_SECONDS are
+    over, fails with failure(the caches last read), which says what the browser holds."""
+    seen = []
+
+    def reached():
+        seen.append(read())
+        return wanted(seen[-1])
+    try:
+        wait_until(what, reached, INSTALL_SECONDS, interval)
+    except StepTimeout:
+        raise AssertionError(failure(seen[-1:])) from None
+
+
 def settled_cache(zolt):
     """Waits until the browser has settled on one build, installed, active and alone in the
     caches; returns its cache as cached_files() gives it."""
@@ -257,19 +266,13 @@ def offline_after_cache_emptied(zolt, out):
     # Every cache left whole, of either build, is the cache filled again.
     builds = {whole[0][0], server_build}
     count = whole[0][1]
-    seen = []
-
-    def refilled():
-        seen.append(cached_files(zolt))
-        caches = seen[-1]
-        return (isinstance(caches, list) and bool(caches) and
-                all(name in builds and files == count for name, files in caches))
     # The load's worker fetches and checks the build's files again, as an install does.
-    try:
-        wait_until("the cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
-    except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not those of {sorted(builds)} "
-                             f"with {count} files each; {worker_state(zolt)}") from None
+    wait_for_caches(
+        "the cache filled again", lambda: cached_files(zolt),
+        lambda caches: (isinstance(caches, list) and bool(caches) and
+                        all(name in builds and files == count for name, files in caches)),
+        lambda seen: (f"the caches are {seen}, not those of {sorted(builds)} with {count} "
+                      f"files each; {worker_state(zolt)}"))
     runs_offline(zolt, server, server.start)
 
 
@@ -419,15 +422,9 @@ def offline_from_another_builds_cache(zolt, out):
     zolt.reload()
     looked_for_build(zolt)
     assert zolt.js_async(OTHER_CACHE_DELETED) is True, "the other build's cache stayed"
-    seen = []
-
-    def refilled():
-        seen.append(cached_files(zolt))
-        return seen[-1] == whole
-    try:
-        wait_until("the page's own cache filled again", refilled, INSTALL_SECONDS, interval=0.2)
-    except StepTimeout:
-        raise AssertionError(f"the caches are {seen[-1:]}, not {whole}") from None
+    wait_for_caches("the page's own cache filled again", lambda: cached_files(zolt),
+                    lambda caches: caches == whole,
+                    lambda seen: f"the caches are {seen}, not {whole}")
 
 
 def new_build(page, marker):
