@@ -212,9 +212,9 @@ class WebKit(_WebDriver):
         options = _WebKitOptions(self.certificates)
         options.binary_location = MINIBROWSER
         options.add_argument("--automation")
-        # Over one connection: WebKitWebDriver never closes its end of one the client has
-        # closed, so a connection per command, Selenium's default here, leaves a socket open
-        # in the driver for each, until the driver runs out of files and stops answering.
+        # Over one connection: WebKitWebDriver keeps its end of a connection open after the
+        # client has closed it. With a connection for each command, Selenium's default here,
+        # it gathers a socket per command until it can open no more files and stops answering.
         self.driver = webdriver.WebKitGTK(
             executable_path=WEBKITDRIVER, options=options, keep_alive=True,
             service_log_path=os.path.join(self.workdir, "webkitdriver.log"))
