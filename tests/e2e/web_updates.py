@@ -77,11 +77,18 @@ class UntunedHost:
 RUNNING = """
 const done = arguments[arguments.length - 1];
 const loaded = performance.getEntriesByType('resource').map((e) => e.name.replace(/^.*\\//, ''));
-(self.caches ? caches.keys() : Promise.resolve([])).then((names) => done({
-  title: document.title,
-  script: document.querySelector('script[src]').getAttribute('src'),
-  modules: loaded.filter((name) => /\\.wasm$/.test(name)),
-  caches: names}), (e) => done({error: String(e)}));"""
+const named = (w) => w ? w.state : 'none';
+const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistration().then((r) =>
+  r ? `installing ${named(r.installing)}, waiting ${named(r.waiting)}, ` +
+      `active ${named(r.active)}` : 'no registration') : Promise.resolve('no workers');
+Promise.all([self.caches ? caches.keys() : Promise.resolve([]), workers]).then(
+  ([names, workers]) => done({
+    title: document.title,
+    script: document.querySelector('script[src]').getAttribute('src'),
+    modules: loaded.filter((name) => /\\.wasm$/.test(name)),
+    caches: names,
+    look: document.documentElement.dataset.build || 'under way',
+    workers}), (e) => done({error: String(e)}));"""
 
 
 def running(zolt):
@@ -210,14 +217,16 @@ def end_visit(zolt):
 
 def short_visit(zolt, url):
     """One visit to `url`, left SHORT_VISIT_SECONDS after its window was ready, without waiting
-    for anything the page still has under way. Returns the caption the visit ran with."""
+    for anything the page still has under way. Returns the caption the visit ran with, and
+    what it left: whether its look for a new build had settled, its workers and caches."""
     zolt.browser.go(url)
     zolt.wait_started()
     # The visit's own length, which is what the row is about, not a wait for a state.
     time.sleep(SHORT_VISIT_SECONDS)
-    caption = running(zolt).get("title")
+    seen = running(zolt)
     end_visit(zolt)
-    return caption
+    left = {key: seen.get(key) for key in ("look", "workers", "caches")}
+    return seen.get("title"), left
 
 
 def short_visits_row(name, host_of):
@@ -238,7 +247,7 @@ def short_visits_row(name, host_of):
         browser = zolt.browser
         profile = tempfile.mkdtemp(prefix="zolt-profile-")
         host = host_of(deployments[0].folder)
-        seen = []
+        seen, left = [], []
         try:
             browser.profile = profile
             end_visit(zolt)  # the browser started again, now with the kept profile
@@ -246,10 +255,13 @@ def short_visits_row(name, host_of):
                 deployed = deployments[visit // 2]
                 if visit % 2 == 0 and visit > 0:
                     host.deploy(deployed.folder)
-                seen.append(short_visit(zolt, host.url))
+                caption, what_it_left = short_visit(zolt, host.url)
+                seen.append(caption)
+                left.append(what_it_left)
                 assert visit % 2 == 0 or seen[-1] == deployed.caption, \
                     f"visit {visit + 1}, the second after {deployed.caption!r} was deployed, " \
-                    f"ran {seen[-1]!r}; the visits ran {seen}"
+                    f"ran {seen[-1]!r}; the visits ran {seen}; the one before left " \
+                    f"{left[-2]}"
             first_loads = sum(seen[visit] == deployments[visit // 2].caption
                               for visit in range(2, SHORT_VISITS, 2))
             print(f"{name}: of {SHORT_VISITS} visits of {SHORT_VISIT_SECONDS} s, the "
