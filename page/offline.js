@@ -18,6 +18,25 @@ function refreshMarkup() {
   );
 }
 
+// The worker's address names its content: "sw.js?" and a hash of the script the server has
+// now. The same build gives the address registered already, and the browser keeps its worker
+// without a request; a new build gives a new address, which the browser installs at once.
+// Chromium holds a look through registration.update() on the first load after the browser
+// starts until about 2 s after it, too late for a visit as short as a lesson's; a new address
+// it takes up at once.
+function workerAddress() {
+  return fetch("sw.js", { cache: "no-store" })
+    .then((response) => {
+      if (!response.ok) throw new Error(`sw.js: HTTP ${response.status}`);
+      return response.arrayBuffer();
+    })
+    .then((script) => crypto.subtle.digest("SHA-256", script))
+    .then((digest) => {
+      const bytes = Array.from(new Uint8Array(digest).slice(0, 8));
+      return `sw.js?${bytes.map((byte) => byte.toString(16).padStart(2, "0")).join("")}`;
+    });
+}
+
 // `moduleLoaded` resolves once the page has all the files of its build it asks for as it
 // starts, `windowPainted` once the window's first frame is painted.
 export function registerOffline(moduleLoaded, windowPainted) {
@@ -37,8 +56,8 @@ export function registerOffline(moduleLoaded, windowPainted) {
   // window's first frame, so the start does not share the network and the processor with it.
   const returning = navigator.serviceWorker.controller !== null;
   (returning ? moduleLoaded : windowPainted)
-    .then(() => navigator.serviceWorker.register("sw.js", { updateViaCache: "none" }))
-    .then((registration) => registration.update())
+    .then(workerAddress)
+    .then((address) => navigator.serviceWorker.register(address, { updateViaCache: "none" }))
     .then(
       () => lookedForBuild("looked"),
       // Without it the page works as before, only not offline; offline, there is nothing new.
