@@ -11,6 +11,7 @@ import functools
 import http.server
 import os
 import re
+import socket
 import sys
 import threading
 
@@ -63,6 +64,44 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class _Server(http.server.ThreadingHTTPServer):
+    """Keeps the connections it has accepted, so that a stop can close them: browsers open a
+    connection before they have a request for it, and one the stopped server had accepted
+    would be answered from its folder after the server had moved on to another."""
+
+    daemon_threads = True
+
+    def __init__(self, *args):
+        super().__init__(*args)
+        self.open_connections = set()
+        self.open_lock = threading.Lock()
+        self.stopping = False
+
+    def process_request(self, request, client_address):
+        with self.open_lock:
+            self.open_connections.add(request)
+        super().process_request(request, client_address)
+
+    def shutdown_request(self, request):
+        with self.open_lock:
+            self.open_connections.discard(request)
+        super().shutdown_request(request)
+
+    def close_connections(self):
+        self.stopping = True
+        with self.open_lock:
+            connections = list(self.open_connections)
+        for connection in connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass  # closed by its own thread meanwhile
+
+    def handle_error(self, request, client_address):
+        if not self.stopping:  # a connection the stop closed under its answer is no fault
+            super().handle_error(request, client_address)
+
+
 class PageServer:
     """Serves `folder` on 127.0.0.1, on a free port the first time, on the same one after a
     stop(), so the page keeps its origin, and with it its service worker and caches."""
@@ -92,7 +131,6 @@ class PageServer:
         self.folder = folder or self.folder
         handler = functools.partial(_Handler, directory=self.folder)
         self.server = self._bound(handler)
-        self.server.daemon_threads = True
         self.server.untuned = self.untuned
         self.server.types = self.types
         self.server.fault_of = self._fault_of
@@ -104,7 +142,7 @@ class PageServer:
         """A server on this server's port, or on a port no server of this process has had:
         a new origin, which no service worker or cache of an earlier one answers for."""
         while True:
-            server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), handler)
+            server = _Server(("127.0.0.1", self.port), handler)
             port = server.server_address[1]
             if self.port or port not in _GIVEN_PORTS:
                 _GIVEN_PORTS.add(port)
@@ -118,6 +156,7 @@ class PageServer:
     def stop(self):
         if self.server is not None:
             self.server.shutdown()
+            self.server.close_connections()
             self.server.server_close()
             self.server = None
 
