@@ -27,7 +27,8 @@ function refreshMarkup() {
 function workerAddress() {
   return fetch("sw.js", { cache: "no-store" })
     .then((response) => {
-      if (!response.ok) throw new Error(`sw.js: HTTP ${response.status}`);
+      // The worker answers 204 when there is no server to ask.
+      if (response.status !== 200) throw new Error(`sw.js: HTTP ${response.status}`);
       return response.arrayBuffer();
     })
     .then((script) => crypto.subtle.digest("SHA-256", script))
