@@ -181,6 +181,8 @@ def update_row(name, host_of, only_some_cached=False):
                 keep_only_some_in_http_cache(zolt, old)
             old_tab = zolt.browser.new_tab()
             zolt.start(url=host.url)
+            # A look under way as the server changes may take its install down with it.
+            looked_for_build(zolt)
             zolt.browser.to_tab(first_tab)
             host.deploy(new.folder)
             loads = next_loads_run(zolt, new, host.url)
