@@ -19,11 +19,10 @@ function refreshMarkup() {
 }
 
 // The worker's address names its content: "sw.js?" and a hash of the script the server has
-// now. The same build gives the address registered already, and the browser keeps its worker
-// without a request; a new build gives a new address, which the browser installs at once.
-// Chromium holds a look through registration.update() on the first load after the browser
-// starts until about 2 s after it, too late for a visit as short as a lesson's; a new address
-// it takes up at once.
+// now. A new build gives a new address, which the browser installs at once. Chromium holds a
+// look through registration.update() alone on the first load after the browser starts until
+// about 2 s after it, too late for a visit as short as a lesson's; a new address it takes up
+// at once.
 function workerAddress() {
   return fetch("sw.js", { cache: "no-store" })
     .then((response) => {
@@ -59,6 +58,10 @@ export function registerOffline(moduleLoaded, windowPainted) {
   (returning ? moduleLoaded : windowPainted)
     .then(workerAddress)
     .then((address) => navigator.serviceWorker.register(address, { updateViaCache: "none" }))
+    // A register() of the address registered already may answer at once, also where that
+    // build's install failed; update() compares the server's script with the newest worker's,
+    // so such a build is tried again at every look.
+    .then((registration) => registration.update())
     .then(
       () => lookedForBuild("looked"),
       // Without it the page works as before, only not offline; offline, there is nothing new.
