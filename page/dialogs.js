@@ -28,8 +28,11 @@ const dialogs = [inputDialog, messageDialog];
 
 // On a phone the dialogs keep to the part of the view the on-screen keyboard leaves them
 // (zolt.css): the visual viewport, which shrinks and moves as the keyboard comes and goes.
+// Read as a dialog opens, not as the page loads: reading it lays the page out, and at load
+// that layout held the program's start back.
 function followVisibleView() {
   const visible = window.visualViewport;
+  if (!visible) return;
   const root = document.documentElement.style;
   root.setProperty("--visible-top", `${visible.offsetTop}px`);
   root.setProperty("--visible-height", `${visible.height}px`);
@@ -38,7 +41,6 @@ if (window.visualViewport) {
   for (const change of ["resize", "scroll"]) {
     window.visualViewport.addEventListener(change, followVisibleView);
   }
-  followVisibleView();
 }
 
 function controlsOf(dialog) {
@@ -117,6 +119,7 @@ async function openModal(dialog, focusWithin) {
   // What the live region held was said again when it came back into the tree after a dialog;
   // emptied, it has nothing to say.
   quiet();
+  followVisibleView();
   backdrop.hidden = false;
   dialog.show();
   focusWithin();
