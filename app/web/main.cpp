@@ -18,8 +18,9 @@ int main() {
   zolt::CommandShell shell(platform, [&demo_origin] { return demo_origin; });
   shell_of_clicks = &shell;
 
+  const zolt::Size view = zolt::web::View();
   zolt::web::BuildWindow();
-  demo_origin = zolt::web::Activate(platform);
+  demo_origin = zolt::web::Activate(platform, view);
   while (!platform.Quitting()) shell.Click(zolt::web::NextClick());
   zolt::web::Close();
   zolt::web::ShowEnded();

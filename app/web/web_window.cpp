@@ -28,8 +28,6 @@ void PlaceAll(const std::vector<Rect>& rects) {
   }
 }
 
-Size View() { return {ViewWidth(), ViewHeight()}; }
-
 void Show(const WindowLayout& layout) {
   SetPhoneArrangement(layout.phone);
   PlaceAll(layout.controls);
@@ -42,6 +40,8 @@ void Show(const WindowLayout& layout) {
 }
 
 }  // namespace
+
+Size View() { return {ViewWidth(), ViewHeight()}; }
 
 void BuildWindow() {
   SetPageTitle(std::string(kWindowCaption));
@@ -58,8 +58,7 @@ void BuildWindow() {
   // to it before the fit read the view.
 }
 
-Point Activate(WebPlatform& platform) {
-  const Size view = View();
+Point Activate(WebPlatform& platform, Size view) {
   const ClientSize client{view.width, view.height};
   Activation activation = ActivateWindow(Screen{client, kCssPixelsPerInch}, client);
   SetWindowColour(activation.colour);
