@@ -96,20 +96,27 @@ def wait_worker(zolt, seconds=30):
     return zolt.js_async(ACTIVATED_CACHES, seconds, seconds=seconds + 5)
 
 
+# A script's `workersOf(registration)`: the states of the registration's workers, as a
+# failing row's message tells them.
+WORKERS_OF = """
+const named = (w) => w ? w.state : 'none';
+const workersOf = (r) => r ? `installing ${named(r.installing)}, waiting ${named(r.waiting)}, ` +
+    `active ${named(r.active)}` : 'no registration';
+"""
+
+
 def worker_state(zolt):
     """What the browser holds of the page's registration, and which cache the server's worker
     now names: for the message of a row that waited in vain."""
-    return zolt.js_async("""
+    return zolt.js_async(WORKERS_OF + """
         const done = arguments[arguments.length - 1];
-        const named = (w) => w ? w.state : 'none';
         const asked = (r) => r.update().then(() => `found ${named(r.installing)}`,
                                               (e) => `failed: ${e}`);
         // A worker that never finishes activating holds the fetch: 5 s are room for its answer.
         const script = Promise.race([fetch('sw.js', {cache: 'no-store'}).then((r) => r.text()),
             new Promise((resolve) => setTimeout(resolve, 5000, 'no answer within 5 s'))]);
         Promise.all([navigator.serviceWorker.getRegistration(), script])
-            .then(async ([r, script]) => done(r ? `installing ${named(r.installing)}, ` +
-                `waiting ${named(r.waiting)}, active ${named(r.active)}, the page ` +
+            .then(async ([r, script]) => done(r ? `${workersOf(r)}, the page ` +
                 `${navigator.serviceWorker.controller ? '' : 'not '}controlled; the ` +
                 `server's worker: ${script.match(/zolt-[0-9a-f]+|no answer.*/)}; asked for ` +
                 `an update now, the browser ${await asked(r)}` : 'no registration'),

@@ -20,7 +20,7 @@ from changed_build import CHANGED_CAPTION
 from steps import expect_pane, run_command, sum_report
 from table import Row
 from waiting import StepTimeout, wait_until
-from web_checks import looked_for_build, wait_worker, worker_state
+from web_checks import WORKERS_OF, looked_for_build, wait_worker, worker_state
 from web_server import PageServer
 from window import CAPTION, SCREEN
 
@@ -74,13 +74,11 @@ class UntunedHost:
 
 # What this load runs: the title its module set, the script and the module it loaded, and
 # the caches its origin holds.
-RUNNING = """
+RUNNING = WORKERS_OF + """
 const done = arguments[arguments.length - 1];
 const loaded = performance.getEntriesByType('resource').map((e) => e.name.replace(/^.*\\//, ''));
-const named = (w) => w ? w.state : 'none';
-const workers = navigator.serviceWorker ? navigator.serviceWorker.getRegistration().then((r) =>
-  r ? `installing ${named(r.installing)}, waiting ${named(r.waiting)}, ` +
-      `active ${named(r.active)}` : 'no registration') : Promise.resolve('no workers');
+const workers = navigator.serviceWorker ?
+  navigator.serviceWorker.getRegistration().then(workersOf) : Promise.resolve('no workers');
 Promise.all([self.caches ? caches.keys() : Promise.resolve([]), workers]).then(
   ([names, workers]) => done({
     title: document.title,
